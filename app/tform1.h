@@ -1,0 +1,88 @@
+#pragma once
+// The main window. It owns all state between events and binds widgets to the rest; it computes
+// nothing itself.
+//
+// fields -> calc::runCalculation -> writes applied to widgets; model kept for graph/ and dialogs/
+//
+// Handlers are named after their control and event. Each area's binding lives in its own file:
+//   tform1.cpp               construction, layout, fonts, memo, web pages (Button7Click, Button8Click)
+//   calculation_binding.cpp  Button4Click, applying the calculation's writes
+//   method_binding.cpp       RadioGroup1Click, Edit34Change, Edit35Change
+//   person_binding.cpp       SEXClick, Button3Click
+//   graph_binding.cpp        ComboBox14Change, TESTAX3, PICMouseMove, Edit43Change
+//   timepoints_binding.cpp   createDialogs, the time-point part of FormCreate, Button1Click,
+//                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
+//                            Edit12Change, Edit6DblClick
+#include "calc/types.h"
+#include "graph/graph.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class DesktopServices;
+class QComboBox;
+class QLineEdit;
+class QLabel;
+class TForm2;
+class TForm3;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(DesktopServices& desktop, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Creates the date dialog and the half-life list, after the main window (start-up order).
+    void createDialogs();
+
+    // Controls by objectName; the name must exist.
+    QLineEdit* edit(const char* name) const;
+    QComboBox* combo(const char* name) const;
+    QWidget* control(const char* name) const;
+
+    // State read by tests and by the areas' bindings.
+    std::int32_t FirstPointDay = 0;
+    std::int32_t SecondPointDay = 0;
+    std::int32_t BackCalcPointDay = 0;
+    std::int32_t DialogDayOffset = 0;
+    double SelectedHalfLifeDays = 0;
+    bool MixPercentGuard = false;
+    calc::ExposureModel ExposureModel;
+    double FoodAnnualDose = 0; // Sv
+    graph::GraphState Graph;
+
+    // Event handlers.
+    void FormCreate();
+    void RadioGroup1Click();
+    void Edit34Change();
+    void Edit35Change();
+    void Edit6DblClick(QLineEdit* sender);
+    void Edit1Change();
+    void Edit2Change();
+    void Edit12Change();
+    void Button1Click();
+    void Button2Click();
+    void Button5Click();
+    void Button9Click();
+    void Button4Click();
+    void SEXClick();
+    void Button3Click();
+    void PICMouseMove(int x, int y);
+    void ComboBox14Change();
+    void Edit43Change();
+    void Button7Click();
+    void Button8Click();
+
+    // The selected item index of the method selector RadioGroup1.
+    int selectedMethod() const;
+
+private:
+    DesktopServices& desktop_;
+    TForm2* dateDialog_ = nullptr;
+    TForm3* halfLifeList_ = nullptr;
+
+    // --- time points (timepoints_binding.cpp) ---
+    // --- graph (graph_binding.cpp) ---
+    // --- main window (tform1.cpp and the other bindings) ---
+};

@@ -1,0 +1,37 @@
+#pragma once
+// How a number becomes the text and unit item shown in a field. Pure functions: the caller
+// writes the texts and selects the items. Texts are UTF-8.
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// General format: at most 15 significant digits, no trailing zeros, "0" for zero, fixed
+// notation from 0.00001 up to 10^15, otherwise scientific written like "1.5E-6" or "1E20".
+// Infinite values read "∞" and "-∞".
+std::string GeneralText(double value);
+
+enum class NaturalStyle { Integer, General };
+
+struct IntervalDoseText {
+    int unitItem;             // DoseUnit item index
+    std::string value;        // total field
+    std::string natural;      // natural field, in the same unit as the value
+};
+IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style);
+
+struct UnitText {
+    std::string text;
+    int unitItem;
+};
+UnitText FormatFoodDose(double doseSv);
+// The unit step is chosen from the rate above background; the text shows rate + background.
+UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour);
+
+std::string FormatRiskValue(double percent);
+
+// Keeps at most the first seven characters (code points). A text in scientific notation is kept
+// whole, since cutting it would drop its exponent.
+std::string ClipToSeven(std::string_view text);
+
+} // namespace calc

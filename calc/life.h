@@ -1,0 +1,25 @@
+#pragma once
+// Remaining life expectancy by age and sex, from built-in single-precision life tables for the
+// ages 0, 5, ..., 110.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+enum class Sex { Male = 0, Female = 1 };
+
+// The life expectancy for a whole age, or nothing for an age outside 0..110.
+std::optional<double> lifeExpectancyYears(int age, Sex sex);
+
+struct LifeExpectancyLookup {
+    bool valid;                  // false: the age is out of range, show "値が不正です"
+    std::string remainingYears;  // text for the life-expectancy field
+    std::string firstYearRiskCaption; // caption of the first-year risk label
+};
+// The age field's text is read as a decimal number (20 when it does not parse), cut toward zero.
+LifeExpectancyLookup lookUpLifeExpectancy(std::string_view ageText, Sex sex);
+
+inline constexpr const char* InvalidValueMessage = "値が不正です";
+
+} // namespace calc
