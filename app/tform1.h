@@ -10,7 +10,7 @@
 //   method_binding.cpp       RadioGroup1Click, Edit34Change, Edit35Change
 //   person_binding.cpp       SEXClick, Button3Click
 //   graph_binding.cpp        ComboBox14Change, TESTAX3, PICMouseMove, Edit43Change
-//   timepoints_binding.cpp   createDialogs, the time-point part of FormCreate, Button1Click,
+//   timepoints_binding.cpp   createDialogs, setUpTimePoints, the time-point part of FormCreate, Button1Click,
 //                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
 //                            Edit12Change, Edit6DblClick
 #include "calc/types.h"
@@ -35,6 +35,8 @@ public:
 
     // Creates the date dialog and the half-life list, after the main window (start-up order).
     void createDialogs();
+    // The time-point part of FormCreate: start values of the day offsets, Edit1 and Label4.
+    void setUpTimePoints();
 
     // Controls by objectName; the name must exist.
     QLineEdit* edit(const char* name) const;
@@ -83,6 +85,12 @@ private:
     TForm3* halfLifeList_ = nullptr;
 
     // --- time points (timepoints_binding.cpp) ---
+
+
+
     // --- graph (graph_binding.cpp) ---
+
+
+
     // --- main window (tform1.cpp and the other bindings) ---
 };

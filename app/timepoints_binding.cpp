@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 void TForm1::createDialogs() {}
+void TForm1::setUpTimePoints() {}
 void TForm1::Edit6DblClick(QLineEdit*) {}
 void TForm1::Edit1Change() {}
 void TForm1::Edit2Change() {}
