@@ -5,8 +5,7 @@
 
 namespace {
 
-calc::CalculationFields startUpFields()
-{
+calc::CalculationFields startUpFields() {
     calc::CalculationFields fields;
     fields.ageText = "20";
     fields.lifeExpectancyText = "58.87";
@@ -23,8 +22,7 @@ calc::CalculationFields startUpFields()
     return fields;
 }
 
-void runWith(benchmark::State& state, const calc::CalculationFields& fields)
-{
+void runWith(benchmark::State& state, const calc::CalculationFields& fields) {
     calc::ExposureModel model;
     for (auto _ : state) {
         calc::CalculationOutcome outcome = calc::runCalculation(fields, model);
@@ -33,15 +31,13 @@ void runWith(benchmark::State& state, const calc::CalculationFields& fields)
     }
 }
 
-void StartUpInputs(benchmark::State& state)
-{
+void StartUpInputs(benchmark::State& state) {
     runWith(state, startUpFields());
 }
 BENCHMARK(StartUpInputs);
 
 // Iodine and caesium shares solved from readings of 0.15 and 0.13 μSv/h thirty days apart.
-void TwoPointNuclideMix(benchmark::State& state)
-{
+void TwoPointNuclideMix(benchmark::State& state) {
     calc::CalculationFields fields = startUpFields();
     fields.method = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
     fields.secondReadingText = "0.13";

@@ -34,7 +34,7 @@ struct CalculationFields {
     std::string iodineVegetablesText, iodineWaterText;
     std::string caesiumVegetablesText, caesiumWaterText;
     std::string plutoniumVegetablesText, plutoniumWaterText;
-    std::int32_t firstPointDay = 0;  // days from today
+    std::int32_t firstPointDay = 0; // days from today
     std::int32_t secondPointDay = 0;
 };
 
@@ -67,8 +67,8 @@ enum class Ending {
 struct CalculationOutcome {
     std::vector<FieldWrite> writes; // everything written up to the end, also before a stop
     Ending ending = Ending::Completed;
-    std::string message;           // the Japanese text to show when the ending is not Completed
-    ExposureModel model;           // the model to keep (values set before a stop included)
+    std::string message; // the Japanese text to show when the ending is not Completed
+    ExposureModel model; // the model to keep (values set before a stop included)
     double foodAnnualDoseSv = 0;
 };
 

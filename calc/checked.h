@@ -9,8 +9,9 @@
 namespace calc {
 
 class Checked {
-public:
-    constexpr Checked(double value = 0) : value_(value) {} // NOLINT: implicit, for readable formulas
+  public:
+    constexpr Checked(double value = 0)
+        : value_(value) {} // NOLINT: implicit, for readable formulas
     constexpr double value() const { return value_; }
 
     friend Checked operator+(Checked a, Checked b);
@@ -21,9 +22,11 @@ public:
     Checked& operator+=(Checked other) { return *this = *this + other; }
 
     friend constexpr bool operator==(Checked a, Checked b) { return a.value_ == b.value_; }
-    friend constexpr std::partial_ordering operator<=>(Checked a, Checked b) { return a.value_ <=> b.value_; }
+    friend constexpr std::partial_ordering operator<=>(Checked a, Checked b) {
+        return a.value_ <=> b.value_;
+    }
 
-private:
+  private:
     double value_;
 };
 

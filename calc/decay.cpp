@@ -12,22 +12,19 @@ namespace {
 
 constexpr double ReciprocalDaysPerYear = 0.002737925747453729;
 
-bool isTwoNuclideMethod(DecayMethod method)
-{
+bool isTwoNuclideMethod(DecayMethod method) {
     return method == DecayMethod::NuclideMix || method == DecayMethod::TwoPointNuclideMix;
 }
 
 // The day difference divided by the number of halvings between the two excess rates.
-double interpolatedHalfLifeDays(const WorkingValues& working, double firstExcessRate)
-{
+double interpolatedHalfLifeDays(const WorkingValues& working, double firstExcessRate) {
     const Checked halvings =
         naturalLog(Checked(working.SecondExcessRate) / firstExcessRate) / naturalLog(Checked(0.5));
     return (Checked(static_cast<double>(working.DayDifference)) / halvings).value();
 }
 
 // The derived half-life goes back into the half-life field in the unit that reads best.
-void writeDerivedHalfLife(double halfLifeDays, WriteList& out)
-{
+void writeDerivedHalfLife(double halfLifeDays, WriteList& out) {
     if (halfLifeDays < 1) {
         out.text("Edit6", GeneralText((Checked(halfLifeDays) * HoursPerDay).value()));
         out.item("ComboBox4", static_cast<int>(TimeUnit::Hours));
@@ -40,9 +37,8 @@ void writeDerivedHalfLife(double halfLifeDays, WriteList& out)
     }
 }
 
-double firstHalfLifeDays(const ExposureInputs& inputs, const WorkingValues& working, const ExposureModel& model,
-                         WriteList& out)
-{
+double firstHalfLifeDays(const ExposureInputs& inputs, const WorkingValues& working,
+                         const ExposureModel& model, WriteList& out) {
     switch (inputs.Method) {
     case DecayMethod::NoDecay:
         return 0;
@@ -62,8 +58,7 @@ double firstHalfLifeDays(const ExposureInputs& inputs, const WorkingValues& work
 // The shares of two nuclides that give the first excess rate at time point 1 and the second at
 // time point 2. They are not bounded: readings these half-lives cannot produce give shares
 // outside 0..1, and the calculation goes on with them.
-void solveMixShares(const WorkingValues& working, ExposureModel& model, WriteList& out)
-{
+void solveMixShares(const WorkingValues& working, ExposureModel& model, WriteList& out) {
     const Checked days = static_cast<double>(working.DayDifference);
     const Checked first = model.FirstExcessRate;
     const Checked second = working.SecondExcessRate;
@@ -82,15 +77,16 @@ void solveMixShares(const WorkingValues& working, ExposureModel& model, WriteLis
 
 // Days until the excess rate has decayed to the threshold share of the background. The entry test
 // compares with the threshold rate, background included, as the extinction time always has.
-void setExtinctionTime(ExposureModel& model, WriteList& out)
-{
+void setExtinctionTime(ExposureModel& model, WriteList& out) {
     if (model.HalfLife2Days > 0) {
         out.text("Edit11", "不明");
         return;
     }
     if (model.FirstExcessRate > model.ThresholdRate && model.HalfLife1Days > 0) {
-        const Checked ratio = (Checked(model.ThresholdRate) - model.NaturalBackground) / model.FirstExcessRate;
-        model.ExtinctionDays = (naturalLog(ratio) / naturalLog(Checked(0.5)) * model.HalfLife1Days).value();
+        const Checked ratio =
+            (Checked(model.ThresholdRate) - model.NaturalBackground) / model.FirstExcessRate;
+        model.ExtinctionDays =
+            (naturalLog(ratio) / naturalLog(Checked(0.5)) * model.HalfLife1Days).value();
         out.text("Edit11", GeneralText(model.ExtinctionDays));
         return;
     }
@@ -100,12 +96,13 @@ void setExtinctionTime(ExposureModel& model, WriteList& out)
 
 } // namespace
 
-void DeriveDecayModel(const ExposureInputs& inputs, const WorkingValues& working, ExposureModel& model,
-                      WriteList& out)
-{
+void DeriveDecayModel(const ExposureInputs& inputs, const WorkingValues& working,
+                      ExposureModel& model, WriteList& out) {
     model.HalfLife1Days = firstHalfLifeDays(inputs, working, model, out);
     model.HalfLife2Days =
-        isTwoNuclideMethod(inputs.Method) ? (Checked(inputs.HalfLife2) * factorToDays(inputs.HalfLife2Unit)).value() : 0;
+        isTwoNuclideMethod(inputs.Method)
+            ? (Checked(inputs.HalfLife2) * factorToDays(inputs.HalfLife2Unit)).value()
+            : 0;
     if (inputs.Method == DecayMethod::NuclideMix) {
         model.Fraction1 = (Checked(inputs.Percent1) * 0.01).value();
         model.Fraction2 = (Checked(inputs.Percent2) * 0.01).value();

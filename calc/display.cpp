@@ -21,11 +21,10 @@ struct DecimalDigits {
     int exponent;       // the value is 0.d1d2... x 10^(exponent + 1), i.e. d1 stands at 10^exponent
 };
 
-DecimalDigits roundedDigits(double value)
-{
+DecimalDigits roundedDigits(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      SignificantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, SignificantDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     DecimalDigits decimal{false, {}, 0};
     std::size_t at = 0;
@@ -40,14 +39,14 @@ DecimalDigits roundedDigits(double value)
     std::string_view exponentText = text.substr(exponentMark + 1);
     if (exponentText.front() == '+')
         exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), decimal.exponent);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
+                    decimal.exponent);
     while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
         decimal.digits.pop_back();
     return decimal;
 }
 
-std::string scientificText(const DecimalDigits& decimal)
-{
+std::string scientificText(const DecimalDigits& decimal) {
     std::string text = decimal.negative ? "-" : "";
     text += decimal.digits.front();
     if (decimal.digits.size() > 1) {
@@ -57,8 +56,7 @@ std::string scientificText(const DecimalDigits& decimal)
     return text + 'E' + std::to_string(decimal.exponent);
 }
 
-std::string fixedText(const DecimalDigits& decimal)
-{
+std::string fixedText(const DecimalDigits& decimal) {
     std::string text = decimal.negative ? "-" : "";
     if (decimal.exponent < 0) {
         text += "0.";
@@ -71,9 +69,9 @@ std::string fixedText(const DecimalDigits& decimal)
     return text + decimal.digits.substr(0, wholeDigits) + '.' + decimal.digits.substr(wholeDigits);
 }
 
-// Whole part cut toward zero, or nothing when it does not fit a signed 32-bit integer (NaN neither).
-std::optional<std::int32_t> truncated(double value)
-{
+// Whole part cut toward zero, or nothing when it does not fit a signed 32-bit integer (NaN
+// neither).
+std::optional<std::int32_t> truncated(double value) {
     if (!(value > -2147483649.0 && value < 2147483648.0))
         return std::nullopt;
     return static_cast<std::int32_t>(value);
@@ -81,19 +79,18 @@ std::optional<std::int32_t> truncated(double value)
 
 // "%d.%02d" of a whole part and a two-digit part. A negative value writes its sign once, before
 // the magnitudes, also when its whole part is 0.
-std::string wholeAndHundredths(std::int32_t whole, std::int32_t hundredths)
-{
+std::string wholeAndHundredths(std::int32_t whole, std::int32_t hundredths) {
     const bool negative = whole < 0 || hundredths < 0;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", negative ? "-" : "",
-                  std::llabs(static_cast<long long>(whole)), std::llabs(static_cast<long long>(hundredths)));
+                  std::llabs(static_cast<long long>(whole)),
+                  std::llabs(static_cast<long long>(hundredths)));
     return buffer;
 }
 
 // A dose in mSv written in one dose unit with the "%d.%02d" pattern; when a needed whole number
 // falls outside the 32-bit range, the value in that unit in the general format instead.
-std::string doseInUnitText(double doseMilliSv, int unitItem)
-{
+std::string doseInUnitText(double doseMilliSv, int unitItem) {
     std::optional<std::int32_t> whole;
     std::optional<std::int32_t> hundredths;
     double valueInUnit = 0;
@@ -128,15 +125,13 @@ std::string doseInUnitText(double doseMilliSv, int unitItem)
     return wholeAndHundredths(*whole, *hundredths);
 }
 
-std::string integerText(double value)
-{
+std::string integerText(double value) {
     const std::optional<std::int32_t> whole = truncated(value);
     return whole ? std::to_string(*whole) : GeneralText(value);
 }
 
 // Risks of ten million percent and more: one digit, three decimals cut, and the power of ten.
-std::string largeRiskText(double percent)
-{
+std::string largeRiskText(double percent) {
     int exponent = 0;
     do {
         percent = percent * 0.1;
@@ -149,21 +144,18 @@ std::string largeRiskText(double percent)
     return buffer;
 }
 
-bool isContinuationByte(char c)
-{
+bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-bool hasExponent(std::string_view text)
-{
-    return text.find_first_of("Ee") != std::string_view::npos || text.find("Ｅ") != std::string_view::npos
-           || text.find("ｅ") != std::string_view::npos;
+bool hasExponent(std::string_view text) {
+    return text.find_first_of("Ee") != std::string_view::npos ||
+           text.find("Ｅ") != std::string_view::npos || text.find("ｅ") != std::string_view::npos;
 }
 
 } // namespace
 
-std::string GeneralText(double value)
-{
+std::string GeneralText(double value) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -176,8 +168,7 @@ std::string GeneralText(double value)
     return fixedText(decimal);
 }
 
-IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style)
-{
+IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style) {
     int unitItem = 2;
     if (doseMilliSv >= 1000)
         unitItem = 0;
@@ -186,13 +177,14 @@ IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, N
     else if (!(doseMilliSv >= 0.001)) {
         const double naturalMicroSv = naturalMilliSv * 1000;
         return {2, GeneralText(doseMilliSv * 1000),
-                style == NaturalStyle::Integer ? integerText(naturalMicroSv) : GeneralText(naturalMicroSv)};
+                style == NaturalStyle::Integer ? integerText(naturalMicroSv)
+                                               : GeneralText(naturalMicroSv)};
     }
-    return {unitItem, doseInUnitText(doseMilliSv, unitItem), doseInUnitText(naturalMilliSv, unitItem)};
+    return {unitItem, doseInUnitText(doseMilliSv, unitItem),
+            doseInUnitText(naturalMilliSv, unitItem)};
 }
 
-UnitText FormatFoodDose(double doseSv)
-{
+UnitText FormatFoodDose(double doseSv) {
     if (doseSv > 1)
         return {GeneralText(doseSv), 0};
     if (doseSv > 0.001)
@@ -200,8 +192,7 @@ UnitText FormatFoodDose(double doseSv)
     return {GeneralText(doseSv * 1000000), 2};
 }
 
-UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour)
-{
+UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour) {
     const double total = excessMilliSvPerHour + backgroundMilliSvPerHour;
     if (excessMilliSvPerHour >= 1)
         return {GeneralText(total), 0};
@@ -210,8 +201,7 @@ UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPer
     return {GeneralText(total * 1000000), 2};
 }
 
-std::string FormatRiskValue(double percent)
-{
+std::string FormatRiskValue(double percent) {
     if (std::isnan(percent))
         return GeneralText(percent);
     if (percent < 0.000001)
@@ -228,8 +218,7 @@ std::string FormatRiskValue(double percent)
     return largeRiskText(percent);
 }
 
-std::string ClipToSeven(std::string_view text)
-{
+std::string ClipToSeven(std::string_view text) {
     if (hasExponent(text))
         return std::string(text);
     std::size_t codePoints = 0;
@@ -244,4 +233,3 @@ std::string ClipToSeven(std::string_view text)
 }
 
 } // namespace calc
-

@@ -2,8 +2,7 @@
 
 namespace calc {
 
-const char* faultMessage(FaultKind kind)
-{
+const char* faultMessage(FaultKind kind) {
     switch (kind) {
     case FaultKind::ZeroDivide:
         return "浮動小数点数による 0 除算です";
@@ -16,9 +15,6 @@ const char* faultMessage(FaultKind kind)
 }
 
 FloatingPointFault::FloatingPointFault(FaultKind kind)
-    : std::runtime_error(faultMessage(kind))
-    , kind_(kind)
-{
-}
+    : std::runtime_error(faultMessage(kind)), kind_(kind) {}
 
 } // namespace calc

@@ -12,11 +12,11 @@ enum class FaultKind { ZeroDivide, InvalidOperation, Overflow };
 const char* faultMessage(FaultKind kind);
 
 class FloatingPointFault : public std::runtime_error {
-public:
+  public:
     explicit FloatingPointFault(FaultKind kind);
     FaultKind kind() const noexcept { return kind_; }
 
-private:
+  private:
     FaultKind kind_;
 };
 

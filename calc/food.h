@@ -16,6 +16,7 @@ struct FoodContamination {
 };
 
 // Fills the food doses of `results` and writes the four food fields with their unit lists.
-void computeFoodDoses(const FoodContamination& food, Sex sex, ExposureResults& results, WriteList& out);
+void computeFoodDoses(const FoodContamination& food, Sex sex, ExposureResults& results,
+                      WriteList& out);
 
 } // namespace calc

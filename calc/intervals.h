@@ -21,7 +21,7 @@ struct FirstReadingField {
 // Fills the interval doses of `results`, sets StayEndDays and ExposureEndDays of `model` and
 // writes the stay-end rate (Edit13, ComboBox7; for the constant rate also Edit5, ComboBox3).
 void ComputeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
-                          const FirstReadingField& firstReading, ExposureModel& model, ExposureResults& results,
-                          WriteList& out);
+                          const FirstReadingField& firstReading, ExposureModel& model,
+                          ExposureResults& results, WriteList& out);
 
 } // namespace calc

@@ -13,8 +13,8 @@ enum class Sex { Male = 0, Female = 1 };
 std::optional<double> lifeExpectancyYears(int age, Sex sex);
 
 struct LifeExpectancyLookup {
-    bool valid;                  // false: the age is out of range, show "値が不正です"
-    std::string remainingYears;  // text for the life-expectancy field
+    bool valid;                       // false: the age is out of range, show "値が不正です"
+    std::string remainingYears;       // text for the life-expectancy field
     std::string firstYearRiskCaption; // caption of the first-year risk label
 };
 // The age field's text is read as a decimal number (20 when it does not parse), cut toward zero.

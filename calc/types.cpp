@@ -2,8 +2,7 @@
 
 namespace calc {
 
-double factorToMilliSvPerHour(DoseRateUnit unit)
-{
+double factorToMilliSvPerHour(DoseRateUnit unit) {
     switch (unit) {
     case DoseRateUnit::MilliSvPerHour:
         return 1;
@@ -19,8 +18,7 @@ double factorToMilliSvPerHour(DoseRateUnit unit)
     return 1;
 }
 
-double factorToDays(TimeUnit unit)
-{
+double factorToDays(TimeUnit unit) {
     switch (unit) {
     case TimeUnit::Hours:
         return 1.0 / 24;

@@ -8,9 +8,21 @@ namespace calc {
 inline constexpr double DaysPerYear = 365.24;
 inline constexpr double HoursPerDay = 24;
 
-enum class DecayMethod { NoDecay = 0, TwoPointInterpolation = 1, GivenHalfLife = 2, NuclideMix = 3, TwoPointNuclideMix = 4 };
+enum class DecayMethod {
+    NoDecay = 0,
+    TwoPointInterpolation = 1,
+    GivenHalfLife = 2,
+    NuclideMix = 3,
+    TwoPointNuclideMix = 4
+};
 
-enum class DoseRateUnit { MilliSvPerHour = 0, MicroSvPerHour, NanoSvPerHour, MicroGyPerHour, NanoGyPerHour };
+enum class DoseRateUnit {
+    MilliSvPerHour = 0,
+    MicroSvPerHour,
+    NanoSvPerHour,
+    MicroGyPerHour,
+    NanoGyPerHour
+};
 enum class TimeUnit { Hours = 0, Days, Years };
 enum class DoseUnit { Sievert = 0, MilliSievert, MicroSievert };
 
@@ -20,16 +32,17 @@ double factorToMilliSvPerHour(DoseRateUnit unit);
 double factorToDays(TimeUnit unit);
 
 // Model values left by the last calculation that got past its input checks; read later by
-// the graph, its readout and the back-calculation. Days are counted from time point 1; -1 means none.
+// the graph, its readout and the back-calculation. Days are counted from time point 1; -1 means
+// none.
 struct ExposureModel {
     double NaturalBackground = 0; // mSv/h
     double FirstExcessRate = 0;   // mSv/h above background at time point 1
     double ThresholdRate = 0;     // mSv/h, background raised by the calculation threshold
     double HalfLife1Days = 0;
-    double HalfLife2Days = 0;     // > 0 exactly when a second nuclide takes part
+    double HalfLife2Days = 0; // > 0 exactly when a second nuclide takes part
     double Fraction1 = 0;
     double Fraction2 = 0;
-    double MixPart1Rate = 0;      // mSv/h, two-point mix only
+    double MixPart1Rate = 0; // mSv/h, two-point mix only
     double MixPart2Rate = 0;
     double ExtinctionDays = -1;
     double StayEndDays = -1;

@@ -22,8 +22,7 @@ struct FaultCase {
 
 class CheckedOperation : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(CheckedOperation, FaultsExactlyWhereIeeeRaisesAnException)
-{
+TEST_P(CheckedOperation, FaultsExactlyWhereIeeeRaisesAnException) {
     const FaultCase& c = GetParam();
     if (!c.fault) {
         EXPECT_NO_THROW(c.operation());
@@ -41,18 +40,26 @@ TEST_P(CheckedOperation, FaultsExactlyWhereIeeeRaisesAnException)
 INSTANTIATE_TEST_SUITE_P(
     Operations, CheckedOperation,
     testing::Values(
-        FaultCase{"FiniteByZeroIsZeroDivide", [] { return Checked(1) / 0.0; }, FaultKind::ZeroDivide},
-        FaultCase{"NegativeByZeroIsZeroDivide", [] { return Checked(-3) / 0.0; }, FaultKind::ZeroDivide},
-        FaultCase{"ZeroByZeroIsInvalid", [] { return Checked(0) / 0.0; }, FaultKind::InvalidOperation},
+        FaultCase{"FiniteByZeroIsZeroDivide", [] { return Checked(1) / 0.0; },
+                  FaultKind::ZeroDivide},
+        FaultCase{"NegativeByZeroIsZeroDivide", [] { return Checked(-3) / 0.0; },
+                  FaultKind::ZeroDivide},
+        FaultCase{"ZeroByZeroIsInvalid", [] { return Checked(0) / 0.0; },
+                  FaultKind::InvalidOperation},
         FaultCase{"InfinityMinusInfinityIsInvalid", [] { return Checked(Infinity) - Infinity; },
                   FaultKind::InvalidOperation},
-        FaultCase{"ZeroTimesInfinityIsInvalid", [] { return Checked(0) * Infinity; }, FaultKind::InvalidOperation},
+        FaultCase{"ZeroTimesInfinityIsInvalid", [] { return Checked(0) * Infinity; },
+                  FaultKind::InvalidOperation},
         FaultCase{"InfinityByInfinityIsInvalid", [] { return Checked(Infinity) / Infinity; },
                   FaultKind::InvalidOperation},
-        FaultCase{"LogOfNegativeIsInvalid", [] { return naturalLog(-1); }, FaultKind::InvalidOperation},
-        FaultCase{"ProductBeyondRangeOverflows", [] { return Checked(1e308) * 10; }, FaultKind::Overflow},
-        FaultCase{"SumBeyondRangeOverflows", [] { return Checked(1.7e308) + 1.7e308; }, FaultKind::Overflow},
-        FaultCase{"QuotientBeyondRangeOverflows", [] { return Checked(1e300) / 1e-300; }, FaultKind::Overflow},
+        FaultCase{"LogOfNegativeIsInvalid", [] { return naturalLog(-1); },
+                  FaultKind::InvalidOperation},
+        FaultCase{"ProductBeyondRangeOverflows", [] { return Checked(1e308) * 10; },
+                  FaultKind::Overflow},
+        FaultCase{"SumBeyondRangeOverflows", [] { return Checked(1.7e308) + 1.7e308; },
+                  FaultKind::Overflow},
+        FaultCase{"QuotientBeyondRangeOverflows", [] { return Checked(1e300) / 1e-300; },
+                  FaultKind::Overflow},
         FaultCase{"InfiniteOperandGoesOn", [] { return Checked(Infinity) * 2; }, std::nullopt},
         FaultCase{"FiniteByInfinityGoesOn", [] { return Checked(5) / Infinity; }, std::nullopt},
         FaultCase{"LogOfZeroGoesOn", [] { return naturalLog(0); }, std::nullopt},
@@ -61,16 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"UnderflowGoesOn", [] { return Checked(1e-300) * 1e-300; }, std::nullopt}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST(CheckedValues, SanctionedLimitsHaveTheirIeeeValues)
-{
+TEST(CheckedValues, SanctionedLimitsHaveTheirIeeeValues) {
     EXPECT_EQ(naturalLog(0).value(), -Infinity);
     EXPECT_EQ(powerOfTwo(2000).value(), Infinity);
     EXPECT_EQ(powerOfHalf(2000).value(), 0);
     EXPECT_EQ((Checked(1) / powerOfTwo(2000)).value(), 0);
 }
 
-TEST(FaultMessages, AreJapanese)
-{
+TEST(FaultMessages, AreJapanese) {
     EXPECT_STREQ(faultMessage(FaultKind::ZeroDivide), "浮動小数点数による 0 除算です");
     EXPECT_STREQ(faultMessage(FaultKind::InvalidOperation), "浮動小数点数の無効な演算です");
     EXPECT_STREQ(faultMessage(FaultKind::Overflow), "浮動小数点数のオーバーフローです");

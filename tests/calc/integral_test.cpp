@@ -25,19 +25,19 @@ struct Model {
 constexpr long double RateMilliSvPerHour = 0.0001L;
 constexpr double LifeExpectancyYears = 58.87;
 
-long double excessRate(const Model& m, long double days)
-{
+long double excessRate(const Model& m, long double days) {
     if (m.halfLife2Days <= 0)
         return RateMilliSvPerHour * std::pow(0.5L, days / m.halfLife1Days);
-    return RateMilliSvPerHour
-           * (m.fraction1 * std::pow(0.5L, days / m.halfLife1Days) + m.fraction2 * std::pow(0.5L, days / m.halfLife2Days));
+    return RateMilliSvPerHour * (m.fraction1 * std::pow(0.5L, days / m.halfLife1Days) +
+                                 m.fraction2 * std::pow(0.5L, days / m.halfLife2Days));
 }
 
 // Composite Simpson rule in extended precision, with steps far finer than the shortest half-life.
-long double integratedDose(const Model& m, long double days)
-{
-    const long double shortest = m.halfLife2Days > 0 ? std::min(m.halfLife1Days, m.halfLife2Days) : m.halfLife1Days;
-    const long long steps = 2 * std::max(200LL, static_cast<long long>(std::fabs(days) / shortest * 100));
+long double integratedDose(const Model& m, long double days) {
+    const long double shortest =
+        m.halfLife2Days > 0 ? std::min(m.halfLife1Days, m.halfLife2Days) : m.halfLife1Days;
+    const long long steps =
+        2 * std::max(200LL, static_cast<long long>(std::fabs(days) / shortest * 100));
     const long double h = days / steps;
     long double sum = excessRate(m, 0) + excessRate(m, days);
     for (long long i = 1; i < steps; ++i)
@@ -45,15 +45,13 @@ long double integratedDose(const Model& m, long double days)
     return sum * h / 3 * 24;
 }
 
-long double cutAt(const Model& m, long double days)
-{
+long double cutAt(const Model& m, long double days) {
     return m.stayEndDays > 0 && days > m.stayEndDays ? m.stayEndDays : days;
 }
 
 class ClosedFormDoses : public testing::TestWithParam<Model> {};
 
-TEST_P(ClosedFormDoses, MatchNumericalIntegration)
-{
+TEST_P(ClosedFormDoses, MatchNumericalIntegration) {
     const Model& m = GetParam();
     ExposureInputs inputs;
     inputs.Method = m.halfLife2Days > 0 ? DecayMethod::NuclideMix : DecayMethod::GivenHalfLife;
@@ -66,7 +64,8 @@ TEST_P(ClosedFormDoses, MatchNumericalIntegration)
     model.Fraction1 = m.fraction1;
     model.Fraction2 = m.fraction2;
     model.StayEndDays = m.stayEndDays;
-    const WorkingValues working{m.yearsUntil15, static_cast<double>(m.yearsUntil15) * 365.24, m.dayDifference, 0};
+    const WorkingValues working{m.yearsUntil15, static_cast<double>(m.yearsUntil15) * 365.24,
+                                m.dayDifference, 0};
     ExposureResults results;
     std::vector<FieldWrite> writes;
     WriteList out(writes);
@@ -86,7 +85,8 @@ TEST_P(ClosedFormDoses, MatchNumericalIntegration)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, ClosedFormDoses,
-    testing::Values(Model{"Iodine", 8.0207, 0, 0, 0, -1, 30, -5}, Model{"ShortHalfLife", 2, 0, 0, 0, -1, 100, 3},
+    testing::Values(Model{"Iodine", 8.0207, 0, 0, 0, -1, 30, -5},
+                    Model{"ShortHalfLife", 2, 0, 0, 0, -1, 100, 3},
                     Model{"LongHalfLife", 30.07 * 365.24, 0, 0, 0, -1, 4000, 10},
                     Model{"IodineWithCaesium", 8.0207, 30.07 * 365.24, 0.3, 0.7, -1, 60, -5},
                     Model{"TwoCaesiums", 2.0652 * 365.24, 30.07 * 365.24, 0.5, 0.5, -1, 4000, 2},

@@ -25,8 +25,7 @@ struct Computed {
 };
 
 // The default model: 0.15 μSv/h over 0.05 μSv/h, 8.0207 days, extinction after 114.597 days.
-ExposureModel defaultModel()
-{
+ExposureModel defaultModel() {
     ExposureModel model;
     model.NaturalBackground = 0.00005;
     model.FirstExcessRate = 0.0001;
@@ -36,20 +35,17 @@ ExposureModel defaultModel()
     return model;
 }
 
-ExposureInputs defaultInputs()
-{
+ExposureInputs defaultInputs() {
     ExposureInputs inputs = ReadExposureInputs(startUpFields());
     inputs.AgeYears = 20;
     return inputs;
 }
 
-WorkingValues working(std::int64_t dayDifference, std::int64_t yearsUntil15 = -5)
-{
+WorkingValues working(std::int64_t dayDifference, std::int64_t yearsUntil15 = -5) {
     return {yearsUntil15, static_cast<double>(yearsUntil15) * 365.24, dayDifference, 0};
 }
 
-Computed compute(const ExposureInputs& inputs, const WorkingValues& values, ExposureModel model)
-{
+Computed compute(const ExposureInputs& inputs, const WorkingValues& values, ExposureModel model) {
     Computed computed;
     WriteList out(computed.outcome.writes);
     ComputeIntervalDoses(inputs, values, {"0.15", 1}, model, computed.results, out);
@@ -57,8 +53,7 @@ Computed compute(const ExposureInputs& inputs, const WorkingValues& values, Expo
     return computed;
 }
 
-TEST(DecayingDoses, DefaultInputsAreCutAtTheExtinctionTime)
-{
+TEST(DecayingDoses, DefaultInputsAreCutAtTheExtinctionTime) {
     const Computed c = compute(defaultInputs(), working(4000), defaultModel());
     EXPECT_NEAR(c.model.ExposureEndDays, 114.597, 1e-3);
     EXPECT_NEAR(c.results.TwoWeekDose, 0.0194890 + 0.0168017, 1e-7);
@@ -68,8 +63,7 @@ TEST(DecayingDoses, DefaultInputsAreCutAtTheExtinctionTime)
     EXPECT_NEAR(c.results.LifetimeDose - 0.000050005 * 24 * 365.24 * 58.87, 0.0277700, 1e-7);
 }
 
-TEST(DecayingDoses, LastStayDayCutsExcessButNotBackground)
-{
+TEST(DecayingDoses, LastStayDayCutsExcessButNotBackground) {
     ExposureInputs inputs = defaultInputs();
     inputs.StayEndChecked = true;
     ExposureModel model = defaultModel();
@@ -79,8 +73,7 @@ TEST(DecayingDoses, LastStayDayCutsExcessButNotBackground)
     EXPECT_NEAR(c.results.TwoWeekDose, 0.0126052 + 0.0168017, 1e-7);
 }
 
-TEST(DecayingDoses, ClearedBoxShowsRateOfTheDayBeforeTimePointOne)
-{
+TEST(DecayingDoses, ClearedBoxShowsRateOfTheDayBeforeTimePointOne) {
     ExposureModel model = defaultModel();
     model.StayEndDays = 30; // ignored while the box is clear
     const Computed c = compute(defaultInputs(), working(4000), model);
@@ -90,24 +83,22 @@ TEST(DecayingDoses, ClearedBoxShowsRateOfTheDayBeforeTimePointOne)
     EXPECT_EQ(lastItem(c.outcome, "ComboBox7"), 2);
 }
 
-TEST(DecayingDoses, EarlierTimePointTwoGivesNegativeTwoPointDose)
-{
+TEST(DecayingDoses, EarlierTimePointTwoGivesNegativeTwoPointDose) {
     ExposureModel model = defaultModel();
     model.ThresholdRate = 0;
     const Computed without = compute(defaultInputs(), working(-30), model);
     EXPECT_LT(without.results.TwoPointDose, 0);
     const Computed with = compute(defaultInputs(), working(-30), defaultModel());
-    EXPECT_NEAR(with.results.TwoPointDose - without.results.TwoPointDose, -30 * 24 * 0.000050005, 1e-15);
+    EXPECT_NEAR(with.results.TwoPointDose - without.results.TwoPointDose, -30 * 24 * 0.000050005,
+                1e-15);
 }
 
-TEST(DecayingDoses, AdultGetsChildhoodDoseOnlyFromNegativeBackgroundTerm)
-{
+TEST(DecayingDoses, AdultGetsChildhoodDoseOnlyFromNegativeBackgroundTerm) {
     const Computed c = compute(defaultInputs(), working(4000, -5), defaultModel());
     EXPECT_NEAR(c.results.ChildhoodDose, 0.000050005 * 24 * 365.24 * -5, 1e-15);
 }
 
-TEST(DecayingDoses, MixWithoutSecondShareEqualsGivenHalfLife)
-{
+TEST(DecayingDoses, MixWithoutSecondShareEqualsGivenHalfLife) {
     ExposureModel mix = defaultModel();
     mix.Fraction1 = 0.3; // no second nuclide: the share plays no part
     const Computed given = compute(defaultInputs(), working(4000), defaultModel());
@@ -116,8 +107,7 @@ TEST(DecayingDoses, MixWithoutSecondShareEqualsGivenHalfLife)
     EXPECT_EQ(given.results.AnnualDose, mixed.results.AnnualDose);
 }
 
-TEST(DecayingDoses, TwoNuclidesAreNeverCutByExtinction)
-{
+TEST(DecayingDoses, TwoNuclidesAreNeverCutByExtinction) {
     ExposureModel model = defaultModel();
     model.ThresholdRate = 0;
     model.ExtinctionDays = -1;
@@ -127,8 +117,9 @@ TEST(DecayingDoses, TwoNuclidesAreNeverCutByExtinction)
     const Computed c = compute(defaultInputs(), working(4000), model);
     EXPECT_EQ(c.model.ExposureEndDays, -1);
     const double k2 = 0.5 * 0.0001 * 24 * model.HalfLife2Days / std::log(2.0);
-    EXPECT_NEAR(c.results.LifetimeDose, k2 * (1 - std::pow(2.0, -LifetimeDays / model.HalfLife2Days))
-                                            + 0.5 * 0.0001 * 24 * 8.0207 / std::log(2.0),
+    EXPECT_NEAR(c.results.LifetimeDose,
+                k2 * (1 - std::pow(2.0, -LifetimeDays / model.HalfLife2Days)) +
+                    0.5 * 0.0001 * 24 * 8.0207 / std::log(2.0),
                 1e-12);
 }
 
@@ -145,8 +136,7 @@ struct ConstantCase {
 class ConstantRateDoses : public testing::TestWithParam<ConstantCase> {};
 
 // After the last stay day the excess is 0; the background is added once, for every whole interval.
-TEST_P(ConstantRateDoses, CountExcessUntilTheLastStayDay)
-{
+TEST_P(ConstantRateDoses, CountExcessUntilTheLastStayDay) {
     const ConstantCase& p = GetParam();
     ExposureInputs inputs = defaultInputs();
     inputs.Method = DecayMethod::NoDecay;
@@ -166,18 +156,17 @@ constexpr double BackgroundPerDay = 0.000050005 * 24;
 
 INSTANTIATE_TEST_SUITE_P(
     Stays, ConstantRateDoses,
-    testing::Values(ConstantCase{"WholeYear", false, 0, 4000, 0.876576 + 0.4383318, 0.0336 + 0.0168017,
-                                 0.0024 * 4000 + BackgroundPerDay * 4000},
-                    ConstantCase{"HundredDayStay", true, 100, 4000, 0.0001 * 24 * 100 + 0.4383318, 0.0336 + 0.0168017,
-                                 0.0024 * 100 + BackgroundPerDay * 4000},
+    testing::Values(ConstantCase{"WholeYear", false, 0, 4000, 0.876576 + 0.4383318,
+                                 0.0336 + 0.0168017, 0.0024 * 4000 + BackgroundPerDay * 4000},
+                    ConstantCase{"HundredDayStay", true, 100, 4000, 0.0001 * 24 * 100 + 0.4383318,
+                                 0.0336 + 0.0168017, 0.0024 * 100 + BackgroundPerDay * 4000},
                     ConstantCase{"StayShorterThanTimePoints", true, 30, 60, 0.0024 * 30 + 0.4383318,
                                  0.0336 + 0.0168017, 0.0024 * 30 + BackgroundPerDay * 60},
                     ConstantCase{"TimePointsShorterThanStay", true, 30, 20, 0.0024 * 30 + 0.4383318,
                                  0.0336 + 0.0168017, 0.0024 * 20 + BackgroundPerDay * 20}),
     [](const testing::TestParamInfo<ConstantCase>& info) { return info.param.name; });
 
-TEST(ConstantRateDoses, HundredDayStayIsTheCorrectedExampleFigure)
-{
+TEST(ConstantRateDoses, HundredDayStayIsTheCorrectedExampleFigure) {
     ExposureInputs inputs = defaultInputs();
     inputs.Method = DecayMethod::NoDecay;
     inputs.StayEndChecked = true;
@@ -190,8 +179,7 @@ TEST(ConstantRateDoses, HundredDayStayIsTheCorrectedExampleFigure)
     EXPECT_NEAR(c.results.LifetimeDose, 0.24 + BackgroundPerDay * LifetimeDays, 1e-9);
 }
 
-TEST(ConstantRateDoses, NegativeUntilFifteenGivesNegativeChildhoodExcess)
-{
+TEST(ConstantRateDoses, NegativeUntilFifteenGivesNegativeChildhoodExcess) {
     ExposureInputs inputs = defaultInputs();
     inputs.Method = DecayMethod::NoDecay;
     ExposureModel model = defaultModel();

@@ -14,8 +14,7 @@ namespace {
 using test::lastText;
 using test::startUpFields;
 
-TEST(Risks, StartUpInputsGiveTheKnownFigures)
-{
+TEST(Risks, StartUpInputsGiveTheKnownFigures) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
     EXPECT_EQ(lastText(outcome, "Edit7"), "0");
     EXPECT_EQ(lastText(outcome, "Edit26"), "0.00011");
@@ -25,8 +24,7 @@ TEST(Risks, StartUpInputsGiveTheKnownFigures)
 }
 
 // Without background and food every figure is a plain coefficient times a dose.
-RiskInputs plainInputs(double foodSv, std::int64_t yearsUntil15)
-{
+RiskInputs plainInputs(double foodSv, std::int64_t yearsUntil15) {
     return {foodSv, 100, 10, 1000, 40, 50, yearsUntil15, 0};
 }
 
@@ -42,8 +40,7 @@ struct BranchCase {
 
 class RiskBranches : public testing::TestWithParam<BranchCase> {};
 
-TEST_P(RiskBranches, WeighByAge)
-{
+TEST_P(RiskBranches, WeighByAge) {
     ExposureResults results;
     std::vector<FieldWrite> writes;
     WriteList out(writes);
@@ -61,15 +58,16 @@ TEST_P(RiskBranches, WeighByAge)
 
 INSTANTIATE_TEST_SUITE_P(
     Ages, RiskBranches,
-    testing::Values(BranchCase{"AdultOfSixteen", 0, -1, (25 - 0.8) * 0.1748, 100 * 0.0041, 1000 * 0.0041,
-                               10 * 0.03 + 90 * 0.0041 * 3},
-                    BranchCase{"FifteenIsChildWithZeroSpan", 0, 0, (25 - 0.8) * 0.1748, 100 * 0.0125,
-                               960 * 0.0041 + 40 * 0.0125, 10 * 0.1 + 90 * 0.0125 * 3},
-                    // One mSv of food a year: the child's first year counts the food of the whole life.
-                    BranchCase{"ChildOfTenWithFood", 0.001, 5, (26.25 - 0.8) * 0.1748, 150 * 0.0125,
-                               (45 + 960) * 0.0041 + (5 + 40) * 0.0125, 11 * 0.1 + 91 * 0.0125 * 3},
-                    BranchCase{"AdultWithFood", 0.001, -5, (26.25 - 0.8) * 0.1748, 101 * 0.0041, 1050 * 0.0041,
-                               11 * 0.03 + 91 * 0.0041 * 3}),
+    testing::Values(
+        BranchCase{"AdultOfSixteen", 0, -1, (25 - 0.8) * 0.1748, 100 * 0.0041, 1000 * 0.0041,
+                   10 * 0.03 + 90 * 0.0041 * 3},
+        BranchCase{"FifteenIsChildWithZeroSpan", 0, 0, (25 - 0.8) * 0.1748, 100 * 0.0125,
+                   960 * 0.0041 + 40 * 0.0125, 10 * 0.1 + 90 * 0.0125 * 3},
+        // One mSv of food a year: the child's first year counts the food of the whole life.
+        BranchCase{"ChildOfTenWithFood", 0.001, 5, (26.25 - 0.8) * 0.1748, 150 * 0.0125,
+                   (45 + 960) * 0.0041 + (5 + 40) * 0.0125, 11 * 0.1 + 91 * 0.0125 * 3},
+        BranchCase{"AdultWithFood", 0.001, -5, (26.25 - 0.8) * 0.1748, 101 * 0.0041, 1050 * 0.0041,
+                   11 * 0.03 + 91 * 0.0041 * 3}),
     [](const testing::TestParamInfo<BranchCase>& info) { return info.param.name; });
 
 struct VerdictCase {
@@ -83,8 +81,7 @@ struct VerdictCase {
 class VerdictLadder : public testing::TestWithParam<VerdictCase> {};
 
 // With a background of 0 the natural level V is exactly 0, so the edges are exact.
-TEST_P(VerdictLadder, PlacesTheYearsDose)
-{
+TEST_P(VerdictLadder, PlacesTheYearsDose) {
     const Verdict verdict = ShowVerdict(GetParam().foodSv, GetParam().annualMilliSv, 0);
     EXPECT_EQ(verdict.message, GetParam().message);
     EXPECT_EQ(verdict.colour, GetParam().colour);
@@ -92,26 +89,30 @@ TEST_P(VerdictLadder, PlacesTheYearsDose)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, VerdictLadder,
-    testing::Values(VerdictCase{"AtNatural", 0, 0, "自然放射線平均値以内です", VerdictColour::WindowText},
-                    VerdictCase{"ExactlyOneAbove", 0, 1, "一般の放射線量限度(国内自然との合算)以内です",
-                                VerdictColour::WindowText},
-                    VerdictCase{"FoodCounts", 0.001, 0, "一般の放射線量限度(国内自然との合算)以内です",
-                                VerdictColour::WindowText},
-                    VerdictCase{"JustAboveOne", 0, 1.0001, "流産・奇形発生のしきい値以下です", VerdictColour::WindowText},
-                    VerdictCase{"ExactlyTenTakesNextStep", 0, 10, "フランスの放射線従業者の規定値以内です",
-                                VerdictColour::WindowText},
-                    VerdictCase{"ExactlyThirty", 0, 30, "国内放射線従業者の規定値以内です", VerdictColour::WindowText},
-                    VerdictCase{"ExactlyHundredIsOrange", 0, 100, "緊急時の放射線従業者の規定値以内です",
-                                VerdictColour::Orange},
-                    VerdictCase{"ExactlyTwoHundredFiftyIsRed", 0, 250, "非常に危険な数値です", VerdictColour::Red},
-                    VerdictCase{"FarAboveIsRed", 0, 260, "非常に危険な数値です", VerdictColour::Red}),
+    testing::Values(
+        VerdictCase{"AtNatural", 0, 0, "自然放射線平均値以内です", VerdictColour::WindowText},
+        VerdictCase{"ExactlyOneAbove", 0, 1, "一般の放射線量限度(国内自然との合算)以内です",
+                    VerdictColour::WindowText},
+        VerdictCase{"FoodCounts", 0.001, 0, "一般の放射線量限度(国内自然との合算)以内です",
+                    VerdictColour::WindowText},
+        VerdictCase{"JustAboveOne", 0, 1.0001, "流産・奇形発生のしきい値以下です",
+                    VerdictColour::WindowText},
+        VerdictCase{"ExactlyTenTakesNextStep", 0, 10, "フランスの放射線従業者の規定値以内です",
+                    VerdictColour::WindowText},
+        VerdictCase{"ExactlyThirty", 0, 30, "国内放射線従業者の規定値以内です",
+                    VerdictColour::WindowText},
+        VerdictCase{"ExactlyHundredIsOrange", 0, 100, "緊急時の放射線従業者の規定値以内です",
+                    VerdictColour::Orange},
+        VerdictCase{"ExactlyTwoHundredFiftyIsRed", 0, 250, "非常に危険な数値です",
+                    VerdictColour::Red},
+        VerdictCase{"FarAboveIsRed", 0, 260, "非常に危険な数値です", VerdictColour::Red}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
 
-TEST(VerdictLadder, StartUpBackgroundSetsTheNaturalLevel)
-{
+TEST(VerdictLadder, StartUpBackgroundSetsTheNaturalLevel) {
     // V = 0.00005 mSv/h over a year = 0.438288 mSv.
     EXPECT_EQ(ShowVerdict(0, 0.438, 0.00005).message, "自然放射線平均値以内です");
-    EXPECT_EQ(ShowVerdict(0, 0.439, 0.00005).message, "一般の放射線量限度(国内自然との合算)以内です");
+    EXPECT_EQ(ShowVerdict(0, 0.439, 0.00005).message,
+              "一般の放射線量限度(国内自然との合算)以内です");
     EXPECT_EQ(ShowVerdict(0, 0.438288 + 260, 0.00005).colour, VerdictColour::Red);
 }
 

@@ -4,8 +4,7 @@
 
 namespace calc::test {
 
-CalculationFields startUpFields()
-{
+CalculationFields startUpFields() {
     CalculationFields fields;
     fields.method = 2;
     fields.ageText = "20";
@@ -25,32 +24,30 @@ CalculationFields startUpFields()
 
 namespace {
 
-const FieldWrite* lastWrite(const CalculationOutcome& outcome, const std::string& field, FieldWrite::Kind kind)
-{
-    const auto found = std::find_if(outcome.writes.rbegin(), outcome.writes.rend(), [&](const FieldWrite& write) {
-        return write.field == field && write.kind == kind;
-    });
+const FieldWrite* lastWrite(const CalculationOutcome& outcome, const std::string& field,
+                            FieldWrite::Kind kind) {
+    const auto found =
+        std::find_if(outcome.writes.rbegin(), outcome.writes.rend(), [&](const FieldWrite& write) {
+            return write.field == field && write.kind == kind;
+        });
     return found == outcome.writes.rend() ? nullptr : &*found;
 }
 
 } // namespace
 
-std::optional<std::string> lastText(const CalculationOutcome& outcome, const std::string& field)
-{
+std::optional<std::string> lastText(const CalculationOutcome& outcome, const std::string& field) {
     const FieldWrite* write = lastWrite(outcome, field, FieldWrite::Kind::Text);
     if (write == nullptr)
         write = lastWrite(outcome, field, FieldWrite::Kind::Verdict);
     return write ? std::optional(write->text) : std::nullopt;
 }
 
-std::optional<int> lastItem(const CalculationOutcome& outcome, const std::string& field)
-{
+std::optional<int> lastItem(const CalculationOutcome& outcome, const std::string& field) {
     const FieldWrite* write = lastWrite(outcome, field, FieldWrite::Kind::Item);
     return write ? std::optional(write->item) : std::nullopt;
 }
 
-bool wasWritten(const CalculationOutcome& outcome, const std::string& field)
-{
+bool wasWritten(const CalculationOutcome& outcome, const std::string& field) {
     return std::any_of(outcome.writes.begin(), outcome.writes.end(),
                        [&](const FieldWrite& write) { return write.field == field; });
 }
