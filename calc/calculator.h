@@ -34,7 +34,7 @@ struct CalculationFields {
     std::string iodineVegetablesText, iodineWaterText;
     std::string caesiumVegetablesText, caesiumWaterText;
     std::string plutoniumVegetablesText, plutoniumWaterText;
-    std::int32_t firstPointDay = 0;  // days from today
+    std::int32_t firstPointDay = 0; // days from today
     std::int32_t secondPointDay = 0;
 };
 
@@ -67,14 +67,19 @@ enum class Ending {
 struct CalculationOutcome {
     std::vector<FieldWrite> writes; // everything written up to the end, also before a stop
     Ending ending = Ending::Completed;
-    std::string message;           // the Japanese text to show when the ending is not Completed
-    ExposureModel model;           // the model to keep (values set before a stop included)
+    std::string message; // the Japanese text to show when the ending is not Completed
+    ExposureModel model; // the model to keep (values set before a stop included)
     double foodAnnualDoseSv = 0;
 };
 
 inline constexpr const char* BelowBackgroundMessage = "自然放射線の定義を下回っています";
 inline constexpr const char* ReadingIncreasesMessage = "2点補完では数値を増やしてはいけません";
 
+// The values of the fields read as numbers, with each field's default where a text does not parse.
+ExposureInputs ReadExposureInputs(const CalculationFields& fields);
+
+// Runs the whole calculation. `previous` is the model left by the last calculation; the outcome
+// carries the model to keep, also when the calculation stopped early.
 CalculationOutcome runCalculation(const CalculationFields& fields, const ExposureModel& previous);
 
 } // namespace calc

@@ -14,9 +14,9 @@ std::string GeneralText(double value);
 enum class NaturalStyle { Integer, General };
 
 struct IntervalDoseText {
-    int unitItem;             // DoseUnit item index
-    std::string value;        // total field
-    std::string natural;      // natural field, in the same unit as the value
+    int unitItem;        // DoseUnit item index
+    std::string value;   // total field
+    std::string natural; // natural field, in the same unit as the value
 };
 IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style);
 

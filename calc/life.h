@@ -13,12 +13,20 @@ enum class Sex { Male = 0, Female = 1 };
 std::optional<double> lifeExpectancyYears(int age, Sex sex);
 
 struct LifeExpectancyLookup {
-    bool valid;                  // false: the age is out of range, show "値が不正です"
-    std::string remainingYears;  // text for the life-expectancy field
+    bool valid;                       // false: the age is out of range, show "値が不正です"
+    std::string remainingYears;       // text for the life-expectancy field
     std::string firstYearRiskCaption; // caption of the first-year risk label
 };
 // The age field's text is read as a decimal number (20 when it does not parse), cut toward zero.
 LifeExpectancyLookup lookUpLifeExpectancy(std::string_view ageText, Sex sex);
+
+// The two figures of the hidden mortality button, computed in single precision from the age
+// field read as a whole number (0 when it does not parse).
+struct MortalityTexts {
+    std::string first;  // RSK
+    std::string second; // LST
+};
+MortalityTexts mortalityTexts(std::string_view ageText);
 
 inline constexpr const char* InvalidValueMessage = "値が不正です";
 

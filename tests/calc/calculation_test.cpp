@@ -1,0 +1,310 @@
+// Whole calculations: the order of the writes, the input checks and the floating-point faults
+// with what stays written, and which fields are cut to seven characters.
+#include "calc/fault.h"
+
+#include "window_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace calc {
+namespace {
+
+using test::lastItem;
+using test::lastText;
+using test::startUpFields;
+using test::wasWritten;
+
+std::vector<std::string> writtenFields(const CalculationOutcome& outcome) {
+    std::vector<std::string> fields;
+    for (const FieldWrite& write : outcome.writes)
+        fields.push_back(write.field);
+    return fields;
+}
+
+const std::vector<std::string> FoodWrites = {"Button9",    "Edit20",    "ComboBox8",
+                                             "Edit21",     "ComboBox9", "Edit22",
+                                             "ComboBox10", "Edit23",    "ComboBox11"};
+
+// The model a previous calculation left, recognisable in every field.
+ExposureModel previousModel() {
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+}
+
+TEST(Calculation, StartUpInputsWriteEveryOutputInOrder) {
+    const CalculationOutcome outcome = runCalculation(startUpFields(), {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_TRUE(outcome.message.empty());
+    std::vector<std::string> expected = FoodWrites;
+    const std::vector<std::string> rest = {
+        "Edit11", "Edit13", "ComboBox7", "ComboBox13", "Edit36", "Edit37",    "ComboBox12",
+        "Edit28", "Edit30", "ComboBox1", "Edit3",      "Edit31", "ComboBox5", "Edit8",
+        "Edit32", "Edit7",  "Edit26",    "Edit25",     "Edit27", "Edit3",     "Edit13",
+        "Edit23", "Edit8",  "Edit30",    "Edit31",     "Edit32", "Edit24"};
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(writtenFields(outcome), expected);
+    EXPECT_EQ(outcome.writes.front().kind, FieldWrite::Kind::Enable);
+    EXPECT_EQ(outcome.writes.back().kind, FieldWrite::Kind::Verdict);
+    EXPECT_EQ(lastText(outcome, "Edit3"), "466.10");
+    EXPECT_EQ(lastItem(outcome, "ComboBox1"), static_cast<int>(DoseUnit::MicroSievert));
+    EXPECT_EQ(lastText(outcome, "Edit13"), "159.026");
+}
+
+TEST(Calculation, StartUpModelValues) {
+    const ExposureModel model = runCalculation(startUpFields(), {}).model;
+    EXPECT_DOUBLE_EQ(model.NaturalBackground, 0.00005);
+    EXPECT_DOUBLE_EQ(model.FirstExcessRate, 0.0001);
+    EXPECT_DOUBLE_EQ(model.ThresholdRate, 0.000050005);
+    EXPECT_EQ(model.StayEndDays, -1);
+    EXPECT_DOUBLE_EQ(model.ExposureEndDays, model.ExtinctionDays);
+}
+
+TEST(Calculation, UnparsableBackgroundCountsAsPointZeroFour) {
+    CalculationFields fields = startUpFields();
+    fields.backgroundText = "x";
+    EXPECT_DOUBLE_EQ(runCalculation(fields, {}).model.NaturalBackground, 0.00004);
+}
+
+TEST(Calculation, GrayCountsAsSievertTimesOnePointTwoFive) {
+    CalculationFields fields = startUpFields();
+    fields.firstReadingText = "1";
+    fields.firstReadingUnit = static_cast<int>(DoseRateUnit::MicroGyPerHour);
+    EXPECT_DOUBLE_EQ(runCalculation(fields, {}).model.FirstExcessRate, 0.00125 - 0.00005);
+}
+
+TEST(BelowBackgroundCheck, StopsDecayingMethodsAfterTheFood) {
+    CalculationFields fields = startUpFields();
+    fields.firstReadingText = "0.03";
+    const CalculationOutcome outcome = runCalculation(fields, previousModel());
+    EXPECT_EQ(outcome.ending, Ending::BelowBackground);
+    EXPECT_EQ(outcome.message, "自然放射線の定義を下回っています");
+    EXPECT_EQ(writtenFields(outcome), FoodWrites);
+    EXPECT_DOUBLE_EQ(outcome.model.NaturalBackground, 0.00005);
+    EXPECT_DOUBLE_EQ(outcome.model.FirstExcessRate, -0.00002);
+    ExposureModel kept = previousModel();
+    kept.NaturalBackground = outcome.model.NaturalBackground;
+    kept.FirstExcessRate = outcome.model.FirstExcessRate;
+    EXPECT_EQ(std::make_tuple(outcome.model.ThresholdRate, outcome.model.HalfLife1Days,
+                              outcome.model.StayEndDays, outcome.model.ExtinctionDays,
+                              outcome.model.ExposureEndDays),
+              std::make_tuple(kept.ThresholdRate, kept.HalfLife1Days, kept.StayEndDays,
+                              kept.ExtinctionDays, kept.ExposureEndDays));
+}
+
+TEST(BelowBackgroundCheck, NoDecayGoesOnWithTheNegativeExcess) {
+    CalculationFields fields = startUpFields();
+    fields.method = static_cast<int>(DecayMethod::NoDecay);
+    fields.firstReadingText = "0.03";
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    EXPECT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_DOUBLE_EQ(outcome.model.FirstExcessRate, -0.00002);
+}
+
+struct DecreaseCase {
+    std::string name;
+    DecayMethod method;
+    std::string second;
+    std::int32_t secondPointDay;
+    Ending ending;
+};
+
+class DecreaseCheck : public testing::TestWithParam<DecreaseCase> {};
+
+TEST_P(DecreaseCheck, RefusesAnExcessThatDoesNotFall) {
+    CalculationFields fields = startUpFields();
+    fields.method = static_cast<int>(GetParam().method);
+    fields.secondReadingText = GetParam().second;
+    fields.secondPointDay = GetParam().secondPointDay;
+    const CalculationOutcome outcome = runCalculation(fields, previousModel());
+    EXPECT_EQ(outcome.ending, GetParam().ending);
+    if (GetParam().ending != Ending::ReadingIncreases)
+        return;
+    EXPECT_EQ(outcome.message, "2点補完では数値を増やしてはいけません");
+    EXPECT_EQ(writtenFields(outcome), FoodWrites);
+    EXPECT_DOUBLE_EQ(outcome.model.ThresholdRate, 0.000050005);
+    EXPECT_EQ(outcome.model.StayEndDays,
+              4000); // Edit12 empty is day 0, 4000 days after time point 1
+    EXPECT_EQ(outcome.model.ExtinctionDays, -1);
+    EXPECT_EQ(outcome.model.ExposureEndDays, -1);
+    EXPECT_EQ(outcome.model.HalfLife1Days, previousModel().HalfLife1Days);
+    EXPECT_EQ(outcome.model.Fraction1, previousModel().Fraction1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, DecreaseCheck,
+    testing::Values(DecreaseCase{"SameDay", DecayMethod::TwoPointInterpolation, "0.1", -4000,
+                                 Ending::ReadingIncreases},
+                    DecreaseCase{"EqualReadings", DecayMethod::TwoPointInterpolation, "0.15", -3970,
+                                 Ending::ReadingIncreases},
+                    DecreaseCase{"Increasing", DecayMethod::TwoPointInterpolation, "0.2", -3970,
+                                 Ending::ReadingIncreases},
+                    DecreaseCase{"MixIncreasing", DecayMethod::TwoPointNuclideMix, "0.2", -3970,
+                                 Ending::ReadingIncreases},
+                    DecreaseCase{"EarlierAndHigherPasses", DecayMethod::TwoPointInterpolation,
+                                 "0.2", -4030, Ending::Completed},
+                    DecreaseCase{"GivenHalfLifeNeverChecks", DecayMethod::GivenHalfLife, "0.2",
+                                 -4000, Ending::Completed},
+                    DecreaseCase{"NuclideMixNeverChecks", DecayMethod::NuclideMix, "0.2", -4000,
+                                 Ending::Completed},
+                    DecreaseCase{"NoDecayNeverChecks", DecayMethod::NoDecay, "0.2", -4000,
+                                 Ending::Completed}),
+    [](const testing::TestParamInfo<DecreaseCase>& info) { return info.param.name; });
+
+struct FaultCase {
+    std::string name;
+    CalculationFields fields;
+    FaultKind kind;
+    std::string lastWrittenField;
+};
+
+CalculationFields withChanges(DecayMethod method, std::string first, std::string second,
+                              std::int32_t secondPointDay, std::string halfLife1 = "8.0207",
+                              std::string halfLife2 = "30.07",
+                              TimeUnit halfLife2Unit = TimeUnit::Years) {
+    CalculationFields fields = startUpFields();
+    fields.method = static_cast<int>(method);
+    fields.firstReadingText = std::move(first);
+    fields.secondReadingText = std::move(second);
+    fields.secondPointDay = secondPointDay;
+    fields.halfLife1Text = std::move(halfLife1);
+    fields.halfLife2Text = std::move(halfLife2);
+    fields.halfLife2Unit = static_cast<int>(halfLife2Unit);
+    return fields;
+}
+
+class FloatingPointFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FloatingPointFaults, EndTheCalculationKeepingEarlierWrites) {
+    const CalculationOutcome outcome = runCalculation(GetParam().fields, {});
+    EXPECT_EQ(outcome.ending, Ending::FloatingPointFault);
+    EXPECT_EQ(outcome.message, faultMessage(GetParam().kind));
+    ASSERT_FALSE(outcome.writes.empty());
+    EXPECT_EQ(outcome.writes.back().field, GetParam().lastWrittenField);
+    EXPECT_FALSE(wasWritten(outcome, "Edit24"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FloatingPointFaults,
+    testing::Values(
+        // First reading equal to the background, time point 2 earlier: the ratio divides by 0.
+        FaultCase{"TwoPointFirstExcessZero",
+                  withChanges(DecayMethod::TwoPointInterpolation, "0.05", "0.1", -4030),
+                  FaultKind::ZeroDivide, "ComboBox11"},
+        // A second excess of 0 derives a half-life of 0; the integrals then divide by it.
+        FaultCase{"TwoPointSecondExcessZero",
+                  withChanges(DecayMethod::TwoPointInterpolation, "0.15", "0.05", -3970),
+                  FaultKind::ZeroDivide, "Edit11"},
+        FaultCase{"MixEqualHalfLives",
+                  withChanges(DecayMethod::TwoPointNuclideMix, "0.15", "0.13", -3970, "30", "30",
+                              TimeUnit::Days),
+                  FaultKind::ZeroDivide, "ComboBox11"},
+        FaultCase{"MixHalfLifeZero",
+                  withChanges(DecayMethod::TwoPointNuclideMix, "0.15", "0.13", -3970, "0"),
+                  FaultKind::ZeroDivide, "ComboBox11"},
+        FaultCase{"UnparsableGivenHalfLife",
+                  withChanges(DecayMethod::GivenHalfLife, "0.15", "0.1", 0, "abc"),
+                  FaultKind::ZeroDivide, "Edit11"},
+        // Both time points on one day with a half-life of 0: the two-point dose forms 0 / 0.
+        FaultCase{"SameDayHalfLifeZero",
+                  withChanges(DecayMethod::GivenHalfLife, "0.15", "0.1", -4000, "0"),
+                  FaultKind::InvalidOperation, "Edit11"},
+        FaultCase{"HugeReadingOverflows", withChanges(DecayMethod::NoDecay, "1e306", "0.1", 0),
+                  FaultKind::Overflow, "Edit11"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+TEST(FloatingPointFaults, SecondExcessZeroShowsZeroHoursAndInfiniteExtinction) {
+    const CalculationOutcome outcome = runCalculation(
+        withChanges(DecayMethod::TwoPointInterpolation, "0.15", "0.05", -3970), previousModel());
+    EXPECT_EQ(lastText(outcome, "Edit6"), "0");
+    EXPECT_EQ(lastItem(outcome, "ComboBox4"), static_cast<int>(TimeUnit::Hours));
+    EXPECT_EQ(lastText(outcome, "Edit11"), "∞");
+    EXPECT_EQ(outcome.model.HalfLife1Days, 0);
+    EXPECT_EQ(outcome.model.StayEndDays, -1); // the interval step had begun
+}
+
+TEST(ClipToSeven, NeverCutsTheUsersReadings) {
+    CalculationFields fields =
+        withChanges(DecayMethod::TwoPointInterpolation, "0.123456789", "0.0987654321", -3970);
+    const CalculationOutcome first = runCalculation(fields, {});
+    ASSERT_EQ(first.ending, Ending::Completed);
+    EXPECT_FALSE(wasWritten(first, "Edit4"));
+    EXPECT_FALSE(wasWritten(first, "Edit5"));
+    // The derived half-life is the calculation's own text, and is cut.
+    EXPECT_EQ(lastText(first, "Edit6")->size(), 7u);
+    // Pressing the button again with the same fields gives the same results.
+    EXPECT_EQ(runCalculation(fields, first.model).writes.size(), first.writes.size());
+    EXPECT_EQ(lastText(runCalculation(fields, first.model), "Edit8"), lastText(first, "Edit8"));
+}
+
+TEST(ClipToSeven, NeverCutsATypedHalfLife) {
+    CalculationFields fields = startUpFields();
+    fields.halfLife1Text = "8.02070001";
+    EXPECT_FALSE(wasWritten(runCalculation(fields, {}), "Edit6"));
+}
+
+TEST(ClipToSeven, CutWritesFollowTheRisksAndKeepUncutTextsBefore) {
+    CalculationFields fields = startUpFields();
+    fields.iodineWaterText = "300";
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    const auto firstRisk =
+        std::find_if(outcome.writes.begin(), outcome.writes.end(),
+                     [](const FieldWrite& write) { return write.field == "Edit27"; });
+    const auto firstSum =
+        std::find_if(outcome.writes.begin(), outcome.writes.end(),
+                     [](const FieldWrite& write) { return write.field == "Edit23"; });
+    const auto cutSum = std::find_if(firstRisk, outcome.writes.end(), [](const FieldWrite& write) {
+        return write.field == "Edit23";
+    });
+    ASSERT_NE(cutSum, outcome.writes.end());
+    EXPECT_EQ(firstSum->text, "4.821168");
+    EXPECT_EQ(cutSum->text, "4.82116");
+}
+
+struct NoDecayCopyCase {
+    std::string name;
+    DoseRateUnit unit;
+    std::string stayEndText;
+    int stayEndItem;
+};
+
+class NoDecayCopies : public testing::TestWithParam<NoDecayCopyCase> {};
+
+TEST_P(NoDecayCopies, FirstReadingIntoSecondReadingAndStayEndRate) {
+    CalculationFields fields = startUpFields();
+    fields.method = static_cast<int>(DecayMethod::NoDecay);
+    fields.firstReadingText = "0.15";
+    fields.firstReadingUnit = static_cast<int>(GetParam().unit);
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_EQ(lastText(outcome, "Edit5"), "0.15");
+    EXPECT_EQ(lastItem(outcome, "ComboBox3"), static_cast<int>(GetParam().unit));
+    EXPECT_EQ(lastText(outcome, "Edit13"), GetParam().stayEndText);
+    EXPECT_EQ(lastItem(outcome, "ComboBox7"), GetParam().stayEndItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, NoDecayCopies,
+    testing::Values(
+        NoDecayCopyCase{"MicroSievert", DoseRateUnit::MicroSvPerHour, "0.15", 1},
+        NoDecayCopyCase{"MilliSievert", DoseRateUnit::MilliSvPerHour, "0.15", 0},
+        // The stay-end list has no gray items: the reading is shown in sieverts.
+        NoDecayCopyCase{"MicroGrayShownInMicroSievert", DoseRateUnit::MicroGyPerHour, "0.1875", 1},
+        NoDecayCopyCase{"NanoGrayShownInNanoSievert", DoseRateUnit::NanoGyPerHour, "0.1875", 2}),
+    [](const testing::TestParamInfo<NoDecayCopyCase>& info) { return info.param.name; });
+
+TEST(Calculation, ExtremeDayOffsetsDoNotOverflow) {
+    CalculationFields fields = startUpFields();
+    fields.firstPointDay = INT32_MIN;
+    fields.secondPointDay = INT32_MAX;
+    fields.ageText = "-2147483648";
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    EXPECT_NE(outcome.ending, Ending::ReadingIncreases);
+    EXPECT_FALSE(outcome.writes.empty());
+}
+
+} // namespace
+} // namespace calc

@@ -1,0 +1,160 @@
+// The decay model each method derives, seen through whole calculations.
+#include "window_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace calc {
+namespace {
+
+using test::lastItem;
+using test::lastText;
+using test::startUpFields;
+
+CalculationFields twoPointFields(std::string second, std::int32_t secondPointDay) {
+    CalculationFields fields = startUpFields();
+    fields.method = static_cast<int>(DecayMethod::TwoPointInterpolation);
+    fields.secondReadingText = std::move(second);
+    fields.secondPointDay = secondPointDay;
+    return fields;
+}
+
+// Readings in mSv/h over a background of 0 halve exactly, so the derived half-life is exact.
+CalculationFields exactHalvingFields(std::string second, std::int32_t days) {
+    CalculationFields fields = twoPointFields(std::move(second), 0);
+    fields.backgroundText = "0";
+    fields.firstReadingText = "1";
+    fields.firstReadingUnit = fields.secondReadingUnit =
+        static_cast<int>(DoseRateUnit::MilliSvPerHour);
+    fields.firstPointDay = -days;
+    return fields;
+}
+
+TEST(TwoPointInterpolation, OneHalvingInThirtyDaysIsThirtyDays) {
+    const CalculationOutcome outcome = runCalculation(twoPointFields("0.1", -3970), {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_NEAR(outcome.model.HalfLife1Days, 30, 1e-12);
+    EXPECT_EQ(lastText(outcome, "Edit6"), "30");
+    EXPECT_EQ(lastItem(outcome, "ComboBox4"), static_cast<int>(TimeUnit::Days));
+}
+
+TEST(TwoPointInterpolation, TimePointTwoEarlierWithHigherReadingGivesSameHalfLife) {
+    CalculationFields fields = twoPointFields("0.1", -4030);
+    fields.firstReadingText = "0.1";
+    fields.secondReadingText = "0.15";
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_NEAR(outcome.model.HalfLife1Days, 30, 1e-12);
+}
+
+struct UnitCase {
+    std::string name;
+    std::string second;
+    std::int32_t days;
+    std::string halfLifeText;
+    TimeUnit unit;
+};
+
+class DerivedHalfLifeUnit : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(DerivedHalfLifeUnit, IsWrittenInTheUnitThatSuitsIt) {
+    const CalculationOutcome outcome =
+        runCalculation(exactHalvingFields(GetParam().second, GetParam().days), {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_EQ(lastText(outcome, "Edit6"), GetParam().halfLifeText);
+    EXPECT_EQ(lastItem(outcome, "ComboBox4"), static_cast<int>(GetParam().unit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, DerivedHalfLifeUnit,
+    testing::Values(UnitCase{"HalfADayInHours", "0.25", 1, "12", TimeUnit::Hours},
+                    UnitCase{"ExactlyOneDayInDays", "0.5", 1, "1", TimeUnit::Days},
+                    UnitCase{"BelowAYearInDays", "0.5", 365, "365", TimeUnit::Days},
+                    UnitCase{"AboveAYearInYears", "0.5", 366, "1.00208", TimeUnit::Years},
+                    UnitCase{"TwoYears", "0.25", 1461, "2.00005", TimeUnit::Years}),
+    [](const testing::TestParamInfo<UnitCase>& info) { return info.param.name; });
+
+TEST(TwoPointNuclideMix, SolvesSharesAndWritesThemGuarded) {
+    CalculationFields fields = twoPointFields("0.13", -3970);
+    fields.method = static_cast<int>(DecayMethod::TwoPointNuclideMix);
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_NEAR(outcome.model.Fraction1, 0.21457, 1e-5);
+    EXPECT_NEAR(outcome.model.Fraction2, 0.78543, 1e-5);
+    EXPECT_NEAR(outcome.model.MixPart1Rate + outcome.model.MixPart2Rate,
+                outcome.model.FirstExcessRate, 1e-18);
+    EXPECT_EQ(lastText(outcome, "Edit34"), "21.4569");
+    EXPECT_EQ(lastText(outcome, "Edit35"), "78.5430");
+    for (const FieldWrite& write : outcome.writes)
+        EXPECT_EQ(write.guarded, write.field == "Edit34" || write.field == "Edit35") << write.field;
+    EXPECT_EQ(lastText(outcome, "Edit11"), "不明");
+}
+
+TEST(Extinction, DefaultInputsDecayToThresholdIn114Days) {
+    const CalculationOutcome outcome = runCalculation(startUpFields(), {});
+    EXPECT_NEAR(outcome.model.ExtinctionDays, 8.0207 * std::log2(20000.0), 1e-9);
+    EXPECT_EQ(lastText(outcome, "Edit11"), "114.597454682658");
+}
+
+struct ExtinctionCase {
+    std::string name;
+    DecayMethod method;
+    std::string percent2;
+    std::string extinctionText;
+};
+
+class ExtinctionText : public testing::TestWithParam<ExtinctionCase> {};
+
+TEST_P(ExtinctionText, DependsOnTheNuclides) {
+    CalculationFields fields = startUpFields();
+    fields.method = static_cast<int>(GetParam().method);
+    fields.percent2Text = GetParam().percent2;
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_EQ(lastText(outcome, "Edit11"), GetParam().extinctionText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ExtinctionText,
+    testing::Values(ExtinctionCase{"NoDecayIsInfinite", DecayMethod::NoDecay, "0", "∞"},
+                    ExtinctionCase{"MixWithoutSecondShareIsOneNuclide", DecayMethod::NuclideMix,
+                                   "0", "114.597454682658"},
+                    ExtinctionCase{"MixWithSecondShareIsUnknown", DecayMethod::NuclideMix, "20",
+                                   "不明"}),
+    [](const testing::TestParamInfo<ExtinctionCase>& info) { return info.param.name; });
+
+TEST(Extinction, ExcessBetweenThresholdShareAndThresholdRateIsInfinite) {
+    CalculationFields fields = startUpFields();
+    fields.firstReadingText =
+        "0.1"; // excess 0.00005 mSv/h, not above the threshold rate 0.000050005
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    EXPECT_EQ(lastText(outcome, "Edit11"), "∞");
+    EXPECT_EQ(outcome.model.ExtinctionDays, -1);
+}
+
+TEST(Extinction, WithoutBackgroundIsInfiniteAndDosesStayFinite) {
+    CalculationFields fields = startUpFields();
+    fields.backgroundText = "0";
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    ASSERT_EQ(outcome.ending, Ending::Completed);
+    EXPECT_EQ(lastText(outcome, "Edit11"), "∞");
+    EXPECT_TRUE(std::isinf(outcome.model.ExtinctionDays));
+}
+
+TEST(NuclideMix, AfterMixAGivenHalfLifeUsesOneNuclide) {
+    CalculationFields mix = startUpFields();
+    mix.method = static_cast<int>(DecayMethod::NuclideMix);
+    mix.percent1Text = "80";
+    mix.percent2Text = "20";
+    const CalculationOutcome first = runCalculation(mix, {});
+    ASSERT_GT(first.model.HalfLife2Days, 0);
+    const CalculationOutcome second = runCalculation(startUpFields(), first.model);
+    EXPECT_EQ(second.model.HalfLife2Days, 0);
+    EXPECT_EQ(lastText(second, "Edit11"), "114.597454682658");
+    EXPECT_EQ(second.model.Fraction1, 0.8); // kept, but not in use
+}
+
+} // namespace
+} // namespace calc

@@ -1,0 +1,201 @@
+#include "calc/display.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace calc {
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+struct GeneralCase {
+    std::string name;
+    double value;
+    std::string expected;
+};
+
+class GeneralTextRule : public testing::TestWithParam<GeneralCase> {};
+
+TEST_P(GeneralTextRule, Writes) {
+    EXPECT_EQ(GeneralText(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GeneralTextRule,
+    testing::Values(GeneralCase{"Zero", 0, "0"}, GeneralCase{"NegativeZero", -0.0, "0"},
+                    GeneralCase{"Whole", 30, "30"}, GeneralCase{"NoTrailingZeros", 2.5, "2.5"},
+                    GeneralCase{"Negative", -0.00002, "-0.00002"},
+                    GeneralCase{"FifteenDigits", 1.0 / 3, "0.333333333333333"},
+                    GeneralCase{"RoundsAwayBinaryNoise", 0.1 + 0.2, "0.3"},
+                    GeneralCase{"SinglePrecisionDigitsShow", static_cast<double>(58.87f),
+                                "58.8699989318848"},
+                    GeneralCase{"SmallestFixed", 0.00001, "0.00001"},
+                    GeneralCase{"BelowFixedIsScientific", 0.0000015, "1.5E-6"},
+                    GeneralCase{"LargestFixed", 999999999999999, "999999999999999"},
+                    GeneralCase{"TenToFifteenIsScientific", 1e15, "1E15"},
+                    GeneralCase{"RoundingUpToTenToFifteen", 999999999999999.9, "1E15"},
+                    GeneralCase{"LargeScientific", 1.25e20, "1.25E20"},
+                    GeneralCase{"NegativeScientific", -3e-7, "-3E-7"},
+                    GeneralCase{"Infinite", Infinity, "∞"},
+                    GeneralCase{"NegativeInfinite", -Infinity, "-∞"}),
+    caseName<GeneralCase>);
+
+struct IntervalCase {
+    std::string name;
+    double dose;
+    double natural;
+    NaturalStyle style;
+    int unitItem;
+    std::string value;
+    std::string naturalText;
+};
+
+class IntervalDoseRule : public testing::TestWithParam<IntervalCase> {};
+
+TEST_P(IntervalDoseRule, ChoosesUnitFromDoseAndCutsDigits) {
+    const IntervalCase& c = GetParam();
+    const IntervalDoseText shown = FormatIntervalDose(c.dose, c.natural, c.style);
+    EXPECT_EQ(shown.unitItem, c.unitItem);
+    EXPECT_EQ(shown.value, c.value);
+    EXPECT_EQ(shown.natural, c.naturalText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doses, IntervalDoseRule,
+    testing::Values(
+        IntervalCase{"SievertsCutNotRounded", 1234.5, 16.8, NaturalStyle::Integer, 0, "1.23",
+                     "0.01"},
+        IntervalCase{"ExactlyOneSievert", 1000, 0, NaturalStyle::Integer, 0, "1.00", "0.00"},
+        IntervalCase{"JustBelowOneSievert", 999.999, 0.5, NaturalStyle::Integer, 1, "999.99",
+                     "0.50"},
+        IntervalCase{"MilliSievertsNeverRoundUp", 1.999, 0.0168, NaturalStyle::Integer, 1, "1.99",
+                     "0.01"},
+        IntervalCase{"NaturalFollowsDoseUnit", 2.5, 0.0168017, NaturalStyle::Integer, 1, "2.50",
+                     "0.01"},
+        IntervalCase{"ExactlyOneMilliSievert", 1, 0, NaturalStyle::General, 1, "1.00", "0.00"},
+        IntervalCase{"MicroSieverts", 0.5, 0.0168017, NaturalStyle::Integer, 2, "500.00", "16.80"},
+        IntervalCase{"ExactlyOneMicroSievert", 0.001, 0, NaturalStyle::Integer, 2, "1.00", "0.00"},
+        IntervalCase{"BelowOneMicroSievertGeneral", 0.0005, 0.0168017, NaturalStyle::General, 2,
+                     "0.5", "16.8017"},
+        IntervalCase{"BelowOneMicroSievertInteger", 0.0005, 0.0168017, NaturalStyle::Integer, 2,
+                     "0.5", "16"},
+        IntervalCase{"Zero", 0, 4.5, NaturalStyle::Integer, 2, "0", "4500"},
+        IntervalCase{"NegativeTwoPoint", -0.4, -0.25, NaturalStyle::Integer, 2, "-400", "-250"},
+        IntervalCase{"NegativeNaturalSignOnce", 2.5, -1.5, NaturalStyle::Integer, 1, "2.50",
+                     "-1.50"},
+        IntervalCase{"NegativeNaturalBelowOne", 2.5, -0.5, NaturalStyle::Integer, 1, "2.50",
+                     "-0.50"},
+        IntervalCase{"WholePartBeyondInt32", 3e12, 5e12, NaturalStyle::Integer, 0, "3000000000",
+                     "5000000000"},
+        IntervalCase{"MilliPartBeyondInt32", 2.5e9, 1, NaturalStyle::Integer, 0, "2500000", "0.00"},
+        IntervalCase{"NaturalBeyondInt32InMicro", 0.5, 3e7, NaturalStyle::Integer, 2, "500.00",
+                     "30000000000"},
+        IntervalCase{"IntegerNaturalBeyondInt32", 0.0001, 1e7, NaturalStyle::Integer, 2, "0.1",
+                     "10000000000"}),
+    caseName<IntervalCase>);
+
+struct UnitCase {
+    std::string name;
+    double value;
+    double background;
+    std::string text;
+    int unitItem;
+};
+
+class FoodDoseRule : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(FoodDoseRule, ScalesWithStrictSteps) {
+    const UnitText shown = FormatFoodDose(GetParam().value);
+    EXPECT_EQ(shown.text, GetParam().text);
+    EXPECT_EQ(shown.unitItem, GetParam().unitItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doses, FoodDoseRule,
+                         testing::Values(UnitCase{"Sieverts", 2.5, 0, "2.5", 0},
+                                         UnitCase{"ExactlyOneSievert", 1, 0, "1000", 1},
+                                         UnitCase{"MilliSieverts", 0.005, 0, "5", 1},
+                                         UnitCase{"ExactlyOneMilliSievert", 0.001, 0, "1000", 2},
+                                         UnitCase{"MicroSieverts", 0.0005, 0, "500", 2},
+                                         UnitCase{"Tiny", 0.0000004, 0, "0.4", 2},
+                                         UnitCase{"Zero", 0, 0, "0", 2},
+                                         UnitCase{"Negative", -0.002, 0, "-2000", 2}),
+                         caseName<UnitCase>);
+
+class DoseRateRule : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(DoseRateRule, ChoosesUnitFromExcessAndShowsTotal) {
+    const UnitText shown = FormatDoseRate(GetParam().value, GetParam().background);
+    EXPECT_EQ(shown.text, GetParam().text);
+    EXPECT_EQ(shown.unitItem, GetParam().unitItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, DoseRateRule,
+    testing::Values(UnitCase{"MilliSievertsAtOne", 1, 0.5, "1.5", 0},
+                    UnitCase{"MicroSievertsAtOneThousandth", 0.001, 0.00005, "1.05", 1},
+                    UnitCase{"NanoSievertsBelow", 0.0004, 0.00005, "450", 2},
+                    UnitCase{"BackgroundDoesNotChooseUnit", 0.0009, 0.5, "500900", 2}),
+    caseName<UnitCase>);
+
+struct RiskCase {
+    std::string name;
+    double percent;
+    std::string expected;
+};
+
+class RiskValueRule : public testing::TestWithParam<RiskCase> {};
+
+TEST_P(RiskValueRule, Writes) {
+    EXPECT_EQ(FormatRiskValue(GetParam().percent), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percents, RiskValueRule,
+                         testing::Values(RiskCase{"BelowOneMillionth", 0.0000009, "0"},
+                                         RiskCase{"Negative", -5, "0"}, RiskCase{"Zero", 0, "0"},
+                                         RiskCase{"OneMillionth", 0.000001, "0.00000"},
+                                         RiskCase{"FiveHundredThousandths", 0.00005, "0.00005"},
+                                         RiskCase{"OneTenThousandth", 0.0001, "0.0001"},
+                                         RiskCase{"CutToSeven", 3.14159265, "3.14159"},
+                                         RiskCase{"CutKeepsPoint", 123456.7, "123456."},
+                                         RiskCase{"JustBelowTenMillion", 1234567.8, "1234567"},
+                                         RiskCase{"TenMillion", 10000000, "1.000+e7"},
+                                         RiskCase{"Large", 12345678, "1.234+e7"},
+                                         RiskCase{"Larger", 123456789, "1.234+e8"},
+                                         RiskCase{"Infinite", Infinity, "∞"}),
+                         caseName<RiskCase>);
+
+TEST(RiskValueRule, NotANumberEndsWithoutLooping) {
+    EXPECT_FALSE(FormatRiskValue(std::numeric_limits<double>::quiet_NaN()).empty());
+}
+
+struct ClipCase {
+    std::string name;
+    std::string text;
+    std::string expected;
+};
+
+class ClipToSevenRule : public testing::TestWithParam<ClipCase> {};
+
+TEST_P(ClipToSevenRule, Keeps) {
+    EXPECT_EQ(ClipToSeven(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ClipToSevenRule,
+    testing::Values(ClipCase{"Short", "0.15", "0.15"}, ClipCase{"Seven", "1234567", "1234567"},
+                    ClipCase{"Long", "0.123456789", "0.12345"},
+                    ClipCase{"CountsCodePoints", "∞∞∞∞∞∞∞∞∞", "∞∞∞∞∞∞∞"},
+                    ClipCase{"ExponentKeptWhole", "1.23456789E-6", "1.23456789E-6"},
+                    ClipCase{"FullWidthExponentKeptWhole", "１．２３４５６７Ｅ３",
+                             "１．２３４５６７Ｅ３"},
+                    ClipCase{"Empty", "", ""}),
+    caseName<ClipCase>);
+
+} // namespace
+} // namespace calc

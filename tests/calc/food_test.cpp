@@ -1,0 +1,87 @@
+#include "window_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace calc {
+namespace {
+
+using test::lastItem;
+using test::lastText;
+using test::startUpFields;
+
+struct FoodCase {
+    std::string name;
+    std::string CalculationFields::*field;
+    std::string contamination;
+    int sexItem;
+    std::string doseField;
+    std::string doseText;
+    int unitItem;
+    std::string sumAfterCut;
+};
+
+class FoodDoses : public testing::TestWithParam<FoodCase> {};
+
+TEST_P(FoodDoses, ShowEachNuclideAndTheSum) {
+    const FoodCase& c = GetParam();
+    CalculationFields fields = startUpFields();
+    fields.*c.field = c.contamination;
+    fields.sexItem = c.sexItem;
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    EXPECT_EQ(lastText(outcome, c.doseField), c.doseText);
+    const std::string unitList = c.doseField == "Edit20"   ? "ComboBox8"
+                                 : c.doseField == "Edit21" ? "ComboBox9"
+                                                           : "ComboBox10";
+    EXPECT_EQ(lastItem(outcome, unitList), c.unitItem);
+    EXPECT_EQ(lastItem(outcome, "ComboBox11"), c.unitItem);
+    EXPECT_EQ(lastText(outcome, "Edit23"), c.sumAfterCut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contamination, FoodDoses,
+    testing::Values(FoodCase{"IodineWaterMan", &CalculationFields::iodineWaterText, "300", 0,
+                             "Edit20", "4.821168", 1, "4.82116"},
+                    FoodCase{"IodineWaterWoman", &CalculationFields::iodineWaterText, "300", 1,
+                             "Edit20", "3.615876", 1, "3.61587"},
+                    FoodCase{"CaesiumVegetablesEitherSex",
+                             &CalculationFields::caesiumVegetablesText, "100", 1, "Edit21",
+                             "142.4436", 2, "142.443"},
+                    FoodCase{"PlutoniumVegetables", &CalculationFields::plutoniumVegetablesText,
+                             "1000", 0, "Edit22", "26.29728", 1, "26.2972"},
+                    FoodCase{"UnparsableCountsAsZero", &CalculationFields::iodineWaterText, "abc",
+                             0, "Edit20", "0", 2, "0"}),
+    [](const testing::TestParamInfo<FoodCase>& info) { return info.param.name; });
+
+TEST(FoodDoses, EmptyFieldsGiveZeroInMicroSieverts) {
+    const CalculationOutcome outcome = runCalculation(startUpFields(), {});
+    for (const char* field : {"Edit20", "Edit21", "Edit22", "Edit23"})
+        EXPECT_EQ(lastText(outcome, field), "0") << field;
+    for (const char* list : {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"})
+        EXPECT_EQ(lastItem(outcome, list), 2) << list;
+    EXPECT_EQ(outcome.foodAnnualDoseSv, 0);
+}
+
+TEST(FoodDoses, SexChangesOnlyTheWaterPart) {
+    CalculationFields fields = startUpFields();
+    fields.caesiumVegetablesText = "100";
+    fields.caesiumWaterText = "100";
+    const double man = runCalculation(fields, {}).foodAnnualDoseSv;
+    fields.sexItem = 1;
+    const double woman = runCalculation(fields, {}).foodAnnualDoseSv;
+    EXPECT_NEAR(man - woman, 100 * 0.5 * 365.24 * 1.3e-8, 1e-15);
+}
+
+TEST(FoodDoses, AreWrittenEvenWhenAnInputCheckStops) {
+    CalculationFields fields = startUpFields();
+    fields.iodineWaterText = "300";
+    fields.firstReadingText = "0.03";
+    const CalculationOutcome outcome = runCalculation(fields, {});
+    ASSERT_EQ(outcome.ending, Ending::BelowBackground);
+    EXPECT_EQ(lastText(outcome, "Edit23"), "4.821168"); // not cut: the calculation did not complete
+    EXPECT_NEAR(outcome.foodAnnualDoseSv, 0.004821168, 1e-15);
+}
+
+} // namespace
+} // namespace calc
