@@ -21,6 +21,11 @@
 #include <cstdint>
 
 class DesktopServices;
+namespace graph {
+class GraphView;
+struct ReadoutTexts;
+struct BackCalculation;
+} // namespace graph
 class QComboBox;
 class QLineEdit;
 class QLabel;
@@ -89,8 +94,13 @@ private:
 
 
     // --- graph (graph_binding.cpp) ---
-
-
+    // Draws the whole picture of the last model at the given time scale, rewrites the column
+    // tables for a decaying method and switches the pointer readout on or off.
+    void TESTAX3(long double columnsPerYear);
+    graph::GraphView& graphView() const;
+    calc::DecayMethod selectedDecayMethod() const;
+    void showReadout(const graph::ReadoutTexts& texts);
+    void showBackCalculation(const graph::BackCalculation& result);
 
     // --- main window (tform1.cpp and the other bindings) ---
 };
