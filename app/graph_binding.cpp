@@ -17,10 +17,6 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 } // namespace
 
-graph::GraphView& TForm1::graphView() const {
-    return *qobject_cast<graph::GraphView*>(control("PIC"));
-}
-
 calc::DecayMethod TForm1::selectedDecayMethod() const {
     return static_cast<calc::DecayMethod>(selectedMethod());
 }
@@ -35,11 +31,10 @@ void TForm1::ComboBox14Change() {
 void TForm1::TESTAX3(long double columnsPerYear) {
     const graph::Picture picture =
         graph::composePicture(ExposureModel, selectedDecayMethod(), columnsPerYear, Graph.tables);
-    graph::GraphView& view = graphView();
-    graph::paintPicture(view.bitmap(), picture);
-    view.bitmapChanged();
+    graph::paintPicture(pic_->bitmap(), picture);
+    pic_->bitmapChanged();
     Graph.hintOn = !picture.constantRate;
-    view.setHintShown(Graph.hintOn);
+    pic_->setHintShown(Graph.hintOn);
 }
 
 void TForm1::PICMouseMove(int x, int y) {
@@ -54,7 +49,7 @@ void TForm1::PICMouseMove(int x, int y) {
         return;
     case graph::PointerReadout::Kind::Texts:
         showReadout(readout.texts);
-        graphView().showHint(fromUtf8(readout.texts.hint), QPoint(x, y));
+        pic_->showHint(fromUtf8(readout.texts.hint), QPoint(x, y));
         return;
     }
 }
