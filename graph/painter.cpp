@@ -18,11 +18,10 @@ const QColor Nuclide1(128, 0, 128);
 const QColor Nuclide2(0, 0, 128);
 const QColor Background(0, 128, 0);
 
-// Thin lines leave out their last point, as line drawing on the desktop canvas does; the wide
-// total line covers its end points so that it reaches the last column it stands for.
+// Lines leave out their last point, as line drawing on the desktop canvas does, and a wide line
+// spreads to the row above its own.
 void usePen(QPainter& painter, const QColor& colour, int width) {
-    painter.setPen(QPen(colour, width, Qt::SolidLine, width > 1 ? Qt::SquareCap : Qt::FlatCap,
-                        Qt::BevelJoin));
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
 }
 
 void paintFrame(QPainter& painter) {
@@ -40,7 +39,8 @@ void paintColumnLine(QPainter& painter, const std::array<int, CanvasWidth>& rows
 }
 
 void paintConstantRate(QPainter& painter, const ConstantRateLines& lines, int backgroundRow) {
-    painter.drawLine(0, TopRow, lines.topLastColumn, TopRow);
+    // The top line stands for every column up to and including its last one.
+    painter.drawLine(0, TopRow, lines.topLastColumn + 1, TopRow);
     if (lines.bottomFirstColumn) {
         painter.drawLine(*lines.bottomFirstColumn, backgroundRow, CanvasWidth, backgroundRow);
     }

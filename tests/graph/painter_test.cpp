@@ -3,7 +3,6 @@
 #include "graph/picture.h"
 #include "models.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -100,6 +99,7 @@ TEST(Painter, ConstantRateWithStayEnd100DaysHasNoVerticalStroke) {
     EXPECT_EQ(image.pixel(100, 168), Red);
     EXPECT_EQ(image.pixel(365, 168), Red);
     EXPECT_EQ(image.pixel(99, 168), White);
+    EXPECT_EQ(image.pixel(100, 20), White);
     for (int x : {99, 100}) {
         EXPECT_FALSE(columnHas(image, x, 22, 166, Red)) << x;
     }
@@ -107,15 +107,9 @@ TEST(Painter, ConstantRateWithStayEnd100DaysHasNoVerticalStroke) {
 
 TEST(Painter, MixAtColumnZero) {
     const QImage image = painted(mixModel(0.7, 0.3), DecayMethod::NuclideMix, 0);
-    EXPECT_EQ(image.pixel(1, 140), Purple);
-    EXPECT_EQ(image.pixel(1, 200), Navy);
-    EXPECT_TRUE(columnHas(image, 1, 19, 20, Red));
+    EXPECT_EQ(image.pixel(0, 140), Purple);
+    EXPECT_EQ(image.pixel(0, 200), Navy);
+    EXPECT_TRUE(columnHas(image, 0, 19, 20, Red));
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
