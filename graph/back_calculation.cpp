@@ -71,7 +71,8 @@ MixShares readMixShares(std::string_view percent1Text, std::string_view percent2
 }
 
 double halfLifeDaysFromField(std::string_view text, int timeUnitItem) {
-    return calc::parseNumberOr(text, 0) * calc::factorToDays(static_cast<calc::TimeUnit>(timeUnitItem));
+    return calc::parseNumberOr(text, 0) *
+           calc::factorToDays(static_cast<calc::TimeUnit>(timeUnitItem));
 }
 
 BackCalculation backCalculate(const calc::ExposureModel& m, double rateHalfLifeDays,

@@ -11,7 +11,9 @@ constexpr long double DaysPerYear = 365.24L;
 // days onto whole columns exactly (100 days end at column 100, not a hair past it).
 constexpr long double YearsPerDay = 1.0L / DaysPerYear;
 
-long double columnsPerDay(long double columnsPerYear) { return columnsPerYear * YearsPerDay; }
+long double columnsPerDay(long double columnsPerYear) {
+    return columnsPerYear * YearsPerDay;
+}
 
 long double daysAtColumn(int column, long double columnsPerYear) {
     return column * DaysPerYear / columnsPerYear;
@@ -45,7 +47,9 @@ float storeHeight(long double height) {
     return static_cast<float>(height);
 }
 
-int firstWholeNotBelow(long double column) { return truncateToPixel(std::ceil(column)); }
+int firstWholeNotBelow(long double column) {
+    return truncateToPixel(std::ceil(column));
+}
 
 ConstantRateLines constantRateLines(const calc::ExposureModel& m, long double columnsPerYear) {
     ConstantRateLines lines;

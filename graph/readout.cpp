@@ -24,11 +24,13 @@ long double percentOfStart(long double excessHeight, const calc::ExposureModel& 
     return (background + excessHeight * PerFullScale) * 100;
 }
 
-std::string shareText(double percent) { return (cutToPlaces(percent, 6) + "%").substr(0, ShareTextLength); }
+std::string shareText(double percent) {
+    return (cutToPlaces(percent, 6) + "%").substr(0, ShareTextLength);
+}
 
 void writeShares(float excess, float nuclide1, calc::DecayMethod method, ReadoutTexts& out) {
-    const bool mix = method == calc::DecayMethod::NuclideMix ||
-                     method == calc::DecayMethod::TwoPointNuclideMix;
+    const bool mix =
+        method == calc::DecayMethod::NuclideMix || method == calc::DecayMethod::TwoPointNuclideMix;
     if (!mix) {
         out.share1 = "100";
         out.share2 = "0";
@@ -58,7 +60,8 @@ void writeTime(int pointerX, int periodItem, ReadoutTexts& out) {
         out.elapsedUnit = "年後";
         break;
     case 1:
-        out.hint = std::to_string(pointerX / 12) + "年" + std::to_string(pointerX % 12) + "月目" + out.percent;
+        out.hint = std::to_string(pointerX / 12) + "年" + std::to_string(pointerX % 12) + "月目" +
+                   out.percent;
         out.elapsed = std::to_string(pointerX);
         out.elapsedUnit = "月後";
         break;

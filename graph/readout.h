@@ -21,9 +21,9 @@ struct ReadoutTexts {
 
 struct PointerReadout {
     enum class Kind {
-        Unchanged,   // readout off: nothing changes
-        ClearTime,   // pointer off the columns: Edit38 and Edit42 are emptied, nothing else
-        Texts,       // every output takes its text
+        Unchanged, // readout off: nothing changes
+        ClearTime, // pointer off the columns: Edit38 and Edit42 are emptied, nothing else
+        Texts,     // every output takes its text
     };
     Kind kind = Kind::Unchanged;
     ReadoutTexts texts;

@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     BackCalculation, BackCalculate,
     testing::Values(
         // 0.0004 mSv/h above background, 0.0830992 mSv since, 0.0192 mSv natural.
-        BackCase{"HalfLife8Days16DaysBack", halfLife8Days(), 8, -16, "450", 2, "83.09", 2,
-                 "19.20"},
+        BackCase{"HalfLife8Days16DaysBack", halfLife8Days(), 8, -16, "450", 2, "83.09", 2, "19.20"},
         BackCase{"OneNuclideCountsTheWholeExcessRate", oneNuclideWithPartialShare(), 8, -16, "450",
                  2, "83.09", 2, "19.20"},
         BackCase{"Mix70To30AddsBothNuclides", mix70To30(), 8, -16, "360.030", 2, "69.69", 2,
@@ -94,15 +93,15 @@ calc::ExposureModel secondHalfLifeOnly() {
     return m;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BackCalculation, BackCalculateFault,
-    testing::Values(FaultCase{"ZeroHalfLifeInTheField", halfLife8Days(), 0,
-                              calc::FaultKind::ZeroDivide},
-                    FaultCase{"RateBeyondDoubles", halfLife8Days(), 0.001,
-                              calc::FaultKind::Overflow},
-                    FaultCase{"ModelWithoutFirstHalfLife", secondHalfLifeOnly(), 8,
-                              calc::FaultKind::ZeroDivide}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(BackCalculation, BackCalculateFault,
+                         testing::Values(FaultCase{"ZeroHalfLifeInTheField", halfLife8Days(), 0,
+                                                   calc::FaultKind::ZeroDivide},
+                                         FaultCase{"RateBeyondDoubles", halfLife8Days(), 0.001,
+                                                   calc::FaultKind::Overflow},
+                                         FaultCase{"ModelWithoutFirstHalfLife",
+                                                   secondHalfLifeOnly(), 8,
+                                                   calc::FaultKind::ZeroDivide}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(BackCalculation, SharesReadFromThePercentFields) {
     const graph::MixShares read = graph::readMixShares("70", "30");

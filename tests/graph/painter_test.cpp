@@ -73,7 +73,8 @@ TEST(Painter, StayEnd100DaysDropsTheCurveAtColumn100) {
 }
 
 TEST(Painter, ExtinctionPastTheOneYearLimitHasNoMark) {
-    const QImage oneYear = painted(withExtinction(defaultModel(), 365.5), DecayMethod::GivenHalfLife, 0);
+    const QImage oneYear =
+        painted(withExtinction(defaultModel(), 365.5), DecayMethod::GivenHalfLife, 0);
     for (int x = 1; x < 366; ++x) {
         ASSERT_FALSE(columnHas(oneYear, x, 0, 244, Olive)) << x;
     }

@@ -43,7 +43,8 @@ TEST(Picture, DefaultModelOneYear) {
     EXPECT_EQ(p.decay.nuclide1Rows[8], 169);
     EXPECT_GE(p.decay.totalRows[0], 19);
     EXPECT_LE(p.decay.totalRows[0], 20);
-    EXPECT_EQ(p.decay.totalRows[115], 169) << "after the extinction the total lies on the background";
+    EXPECT_EQ(p.decay.totalRows[115], 169)
+        << "after the extinction the total lies on the background";
     EXPECT_EQ(p.decay.nuclide2Rows[0], 245) << "one nuclide: the second lies on the zero line";
     EXPECT_EQ(tables.Nuclide1Heights, tables.ExcessHeights);
 }
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"DefaultThousandYears", defaultModel(), ThousandYears, 0, 0},
         CurveCase{"StayEnd100DaysOneYear", withStayEnd(defaultModel(), 100), OneYear, 99, 114},
         CurveCase{"StayEnd100DaysThirtyYears", withStayEnd(defaultModel(), 100), ThirtyYears, 3, 3},
-        CurveCase{"Extinction50AndAHalfDays", withExtinction(defaultModel(), 50.5), OneYear, 50, 50},
+        CurveCase{"Extinction50AndAHalfDays", withExtinction(defaultModel(), 50.5), OneYear, 50,
+                  50},
         CurveCase{"Extinction365AndAHalfDaysOneYearHasNoMark",
                   withExtinction(defaultModel(), 365.5), OneYear, 365, std::nullopt},
         CurveCase{"Extinction365AndAHalfDaysThirtyYears", withExtinction(defaultModel(), 365.5),
@@ -171,18 +173,18 @@ calc::ExposureModel secondHalfLifeOnly() {
 
 INSTANTIATE_TEST_SUITE_P(
     Picture, Drawable,
-    testing::Values(
-        DrawableCase{"DefaultModel", defaultModel(), DecayMethod::GivenHalfLife, true},
-        DrawableCase{"DecayModelDrawnAsConstant", defaultModel(), DecayMethod::NoDecay, true},
-        DrawableCase{"NoDecayModel", noDecayModel(-1), DecayMethod::NoDecay, true},
-        DrawableCase{"NoDecayModelWithDecayMethod", noDecayModel(-1), DecayMethod::NuclideMix,
-                     false},
-        DrawableCase{"BeforeAnyCalculationDecay", calc::ExposureModel{},
-                     DecayMethod::GivenHalfLife, false},
-        DrawableCase{"BeforeAnyCalculationNoDecay", calc::ExposureModel{}, DecayMethod::NoDecay,
-                     false},
-        DrawableCase{"SecondHalfLifeWithoutFirst", secondHalfLifeOnly(), DecayMethod::NuclideMix,
-                     false}),
+    testing::Values(DrawableCase{"DefaultModel", defaultModel(), DecayMethod::GivenHalfLife, true},
+                    DrawableCase{"DecayModelDrawnAsConstant", defaultModel(), DecayMethod::NoDecay,
+                                 true},
+                    DrawableCase{"NoDecayModel", noDecayModel(-1), DecayMethod::NoDecay, true},
+                    DrawableCase{"NoDecayModelWithDecayMethod", noDecayModel(-1),
+                                 DecayMethod::NuclideMix, false},
+                    DrawableCase{"BeforeAnyCalculationDecay", calc::ExposureModel{},
+                                 DecayMethod::GivenHalfLife, false},
+                    DrawableCase{"BeforeAnyCalculationNoDecay", calc::ExposureModel{},
+                                 DecayMethod::NoDecay, false},
+                    DrawableCase{"SecondHalfLifeWithoutFirst", secondHalfLifeOnly(),
+                                 DecayMethod::NuclideMix, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Picture, PeriodItems) {

@@ -49,9 +49,9 @@ class ReadoutTime : public testing::TestWithParam<TimeCase> {};
 TEST_P(ReadoutTime, CountsThePeriodsOfTheView) {
     const TimeCase& c = GetParam();
     const calc::ExposureModel m = defaultModel();
-    const PointerReadout r = graph::readPointer(
-        c.pointerX, drawn(m, DecayMethod::GivenHalfLife, c.period), m, DecayMethod::GivenHalfLife,
-        c.period);
+    const PointerReadout r =
+        graph::readPointer(c.pointerX, drawn(m, DecayMethod::GivenHalfLife, c.period), m,
+                           DecayMethod::GivenHalfLife, c.period);
     ASSERT_EQ(r.kind, PointerReadout::Kind::Texts);
     EXPECT_EQ(r.texts.hint.substr(0, c.hintStart.size()), c.hintStart);
     EXPECT_EQ(r.texts.hint.substr(c.hintStart.size()), r.texts.percent);
@@ -59,13 +59,13 @@ TEST_P(ReadoutTime, CountsThePeriodsOfTheView) {
     EXPECT_EQ(r.texts.elapsedUnit, c.elapsedUnit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readout, ReadoutTime,
-    testing::Values(TimeCase{"FirstColumnOneYear", 0, 1, "1日目", "1", "日後"},
-                    TimeCase{"ThirtyYears", 1, 25, "2年1月目", "25", "月後"},
-                    TimeCase{"ThousandYears", 2, 10, "28年目", "30", "年後"},
-                    TimeCase{"LastColumnOneYear", 0, 366, "366日目", "366", "日後"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Readout, ReadoutTime,
+                         testing::Values(TimeCase{"FirstColumnOneYear", 0, 1, "1日目", "1", "日後"},
+                                         TimeCase{"ThirtyYears", 1, 25, "2年1月目", "25", "月後"},
+                                         TimeCase{"ThousandYears", 2, 10, "28年目", "30", "年後"},
+                                         TimeCase{"LastColumnOneYear", 0, 366, "366日目", "366",
+                                                  "日後"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Readout, FirstColumnReadsAboutTheFullRate) {
     const calc::ExposureModel m = defaultModel();

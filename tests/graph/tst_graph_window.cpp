@@ -58,9 +58,9 @@ private:
     static void backCalculate(guitest::MainWindowFixture& f, int daysBack);
 };
 
-void GraphWindowTest::calculate(guitest::MainWindowFixture& f, int method,
-                                const QString& halfLife, int stayEndDays, int period,
-                                const QString& percent1, const QString& percent2) {
+void GraphWindowTest::calculate(guitest::MainWindowFixture& f, int method, const QString& halfLife,
+                                int stayEndDays, int period, const QString& percent1,
+                                const QString& percent2) {
     f.choose("RadioGroup1", method);
     f.edit("Edit6")->setText(halfLife);
     f.edit("Edit34")->setText(percent1);
@@ -112,8 +112,8 @@ void GraphWindowTest::picture_data() {
 
     QTest::newRow("defaults, one year")
         << 2 << "8.0207" << NoStayEnd << 0
-        << Pixels{{1, 169, Green},   {365, 169, Green}, {114, 5, Olive}, {8, 94, Red},
-                  {8, 170, Purple},  {200, 168, Red},   {200, 100, White}}
+        << Pixels{{1, 169, Green},  {365, 169, Green}, {114, 5, Olive},  {8, 94, Red},
+                  {8, 170, Purple}, {200, 168, Red},   {200, 100, White}}
         << 114;
     QTest::newRow("defaults, thirty years")
         << 2 << "8.0207" << NoStayEnd << 1 << Pixels{{3, 5, Olive}, {200, 168, Red}} << 3;
@@ -138,12 +138,11 @@ void GraphWindowTest::picture_data() {
         << Pixels{{0, 20, Red}, {365, 20, Red}, {200, 169, Green}, {200, 168, White}} << -1;
     QTest::newRow("no decay, stay end at 100 days")
         << 0 << "8.0207" << 100 << 0
-        << Pixels{{99, 20, Red},   {100, 20, White}, {100, 168, Red},
+        << Pixels{{99, 20, Red},    {100, 20, White},  {100, 168, Red},
                   {99, 168, White}, {100, 100, White}, {99, 100, White}}
         << -1;
-    QTest::newRow("mix 70 and 30")
-        << 3 << "8.0207" << NoStayEnd << 0
-        << Pixels{{0, 140, Purple}, {0, 200, Navy}, {0, 21, Red}} << 366;
+    QTest::newRow("mix 70 and 30") << 3 << "8.0207" << NoStayEnd << 0
+                                   << Pixels{{0, 140, Purple}, {0, 200, Navy}, {0, 21, Red}} << 366;
 }
 
 void GraphWindowTest::picture() {
@@ -192,9 +191,15 @@ void GraphWindowTest::readout_data() {
     QTest::addColumn<QString>("elapsed");
     QTest::addColumn<QString>("elapsedUnit");
 
-    QTest::newRow("ninth day") << 0 << 9 << "9日目66.7274%" << "9" << "日後";
-    QTest::newRow("thirty years") << 1 << 25 << "2年1月目" << "25" << "月後";
-    QTest::newRow("a thousand years") << 2 << 10 << "28年目" << "30" << "年後";
+    QTest::newRow("ninth day") << 0 << 9 << "9日目66.7274%"
+                               << "9"
+                               << "日後";
+    QTest::newRow("thirty years") << 1 << 25 << "2年1月目"
+                                  << "25"
+                                  << "月後";
+    QTest::newRow("a thousand years") << 2 << 10 << "28年目"
+                                      << "30"
+                                      << "年後";
 }
 
 void GraphWindowTest::readout() {
@@ -261,10 +266,19 @@ void GraphWindowTest::backCalculation_data() {
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QString>("dose");
 
-    QTest::newRow("half-life 8 days") << 2 << "100" << "0" << "450" << "83.09";
-    QTest::newRow("one nuclide counts the whole excess") << 3 << "40" << "0" << "450" << "83.09";
+    QTest::newRow("half-life 8 days") << 2 << "100"
+                                      << "0"
+                                      << "450"
+                                      << "83.09";
+    QTest::newRow("one nuclide counts the whole excess") << 3 << "40"
+                                                         << "0"
+                                                         << "450"
+                                                         << "83.09";
     // The excess rate 0.15 - 0.05 uSv/h is a hair below 0.0001 mSv/h, and the text cuts.
-    QTest::newRow("no decay") << 0 << "100" << "0" << "150" << "38.39";
+    QTest::newRow("no decay") << 0 << "100"
+                              << "0"
+                              << "150"
+                              << "38.39";
 }
 
 void GraphWindowTest::backCalculation() {
