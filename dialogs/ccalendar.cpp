@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 
-namespace dialogs {
 namespace {
 
 constexpr int GridSize = 7; // seven weekday columns; one header row and six week rows
@@ -12,7 +11,7 @@ constexpr int GridSize = 7; // seven weekday columns; one header row and six wee
 // Lets the current cell move only where the calendar allows it, and keeps the selection equal to
 // the current cell, so that a refused click selects nothing either.
 class CellGate final : public QItemSelectionModel {
-public:
+  public:
     CellGate(QAbstractItemModel* model, const TCCalendar& calendar)
         : QItemSelectionModel(model, const_cast<TCCalendar*>(&calendar)), calendar_(calendar) {}
 
@@ -31,16 +30,18 @@ public:
                                     ClearAndSelect);
     }
 
-private:
+  private:
     const TCCalendar& calendar_;
 };
 
 // Weekday with 1 Sunday ... 7 Saturday, from Qt's 1 Monday ... 7 Sunday.
-int sundayFirstWeekday(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+int sundayFirstWeekday(const QDate& date) {
+    return date.dayOfWeek() % 7 + 1;
+}
 
 } // namespace
 
-TCCalendar::TCCalendar(TodayFunction today, QWidget* parent)
+TCCalendar::TCCalendar(dialogs::TodayFunction today, QWidget* parent)
     : QTableWidget(GridSize, GridSize, parent), today_(std::move(today)), date_(today_()) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -83,7 +84,9 @@ int TCCalendar::DaysPerMonth(int year, int month) {
     return days[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
 }
 
-int TCCalendar::DaysThisMonth() const { return DaysPerMonth(Year(), Month()); }
+int TCCalendar::DaysThisMonth() const {
+    return DaysPerMonth(Year(), Month());
+}
 
 bool TCCalendar::inCalendarYears(const QDate& date) {
     return date.isValid() && date.year() >= FirstYear && date.year() <= LastYear;
@@ -182,9 +185,8 @@ bool TCCalendar::SelectCell(int column, int row) const {
 
 void TCCalendar::ChangeMonth(int delta) {
     const int heldDay = Day();
-    const QDate inTargetMonth = delta > 0
-                                    ? QDate(Year(), Month(), DaysThisMonth()).addDays(delta)
-                                    : QDate(Year(), Month(), 1).addDays(delta);
+    const QDate inTargetMonth = delta > 0 ? QDate(Year(), Month(), DaysThisMonth()).addDays(delta)
+                                          : QDate(Year(), Month(), 1).addDays(delta);
     const int year = inTargetMonth.year();
     const int month = inTargetMonth.month();
     const int lastDay = DaysPerMonth(year, month);
@@ -240,5 +242,3 @@ void TCCalendar::layOutCellsEvenly() {
         setRowHeight(i, area.height() / GridSize + (i < area.height() % GridSize ? 1 : 0));
     }
 }
-
-} // namespace dialogs

@@ -8,20 +8,18 @@
 #include <QDate>
 #include <QTableWidget>
 
-namespace dialogs {
-
 enum class DateElement { Year = 1, Month = 2, Day = 3 };
 
 class TCCalendar : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     // The years the calendar can hold; its caption shows four-digit years, and every date in
     // this span lies within a 32-bit day offset of any today.
     static constexpr int FirstYear = 1;
     static constexpr int LastYear = 9999;
     static constexpr int GridLineWidth = 1;
 
-    explicit TCCalendar(TodayFunction today, QWidget* parent = nullptr);
+    explicit TCCalendar(dialogs::TodayFunction today, QWidget* parent = nullptr);
 
     static bool IsLeapYear(int year);
     static int DaysPerMonth(int year, int month);
@@ -66,14 +64,14 @@ public:
     // Recomputes the month offset and the cell texts and moves the current cell to the held day.
     void UpdateCalendar();
 
-signals:
+  signals:
     // Raised after every change of the date.
     void OnChange();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void Click(const QModelIndex& current);
     void Change() { emit OnChange(); }
     void StepYear(int delta);
@@ -81,7 +79,7 @@ private:
     void layOutCellsEvenly();
     static bool inCalendarYears(const QDate& date);
 
-    TodayFunction today_;
+    dialogs::TodayFunction today_;
     QDate date_;
     int monthOffset_ = 0;
     int startOfWeek_ = 1;
@@ -89,5 +87,3 @@ private:
     bool readOnly_ = false;
     bool updating_ = false;
 };
-
-} // namespace dialogs

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace dialogs {
 namespace {
 
 // The date an offset stands for, kept within the years the calendar can show.
@@ -21,7 +20,8 @@ QDate calendarDateFor(const QDate& today, std::int32_t days) {
 
 } // namespace
 
-TForm2::TForm2(TodayFunction today, QWidget* parent) : QDialog(parent), today_(std::move(today)) {
+TForm2::TForm2(dialogs::TodayFunction today, QWidget* parent)
+    : QDialog(parent), today_(std::move(today)) {
     setObjectName(QStringLiteral("TForm2"));
     setAttribute(Qt::WA_WindowPropagation); // the main window's font
     resize(257, 177);
@@ -38,7 +38,7 @@ TForm2::TForm2(TodayFunction today, QWidget* parent) : QDialog(parent), today_(s
 }
 
 void TForm2::addButton(const char* name, const QString& caption, const QRect& place,
-                               void (TForm2::*handler)()) {
+                       void (TForm2::*handler)()) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
@@ -62,13 +62,21 @@ void TForm2::FormShow() {
     refreshCaption();
 }
 
-void TForm2::Button1Click() { CCalendar1->PrevYear(); }
-void TForm2::Button2Click() { CCalendar1->NextYear(); }
-void TForm2::Button3Click() { CCalendar1->PrevMonth(); }
-void TForm2::Button4Click() { CCalendar1->NextMonth(); }
+void TForm2::Button1Click() {
+    CCalendar1->PrevYear();
+}
+void TForm2::Button2Click() {
+    CCalendar1->NextYear();
+}
+void TForm2::Button3Click() {
+    CCalendar1->PrevMonth();
+}
+void TForm2::Button4Click() {
+    CCalendar1->NextMonth();
+}
 
 void TForm2::Button5Click() {
-    const std::int64_t days = DayCountBetween(today_(), CCalendar1->CalendarDate());
+    const std::int64_t days = dialogs::DayCountBetween(today_(), CCalendar1->CalendarDate());
     dayOffset_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         days, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     accept();
@@ -77,5 +85,3 @@ void TForm2::Button5Click() {
 void TForm2::refreshCaption() {
     setWindowTitle(QString::asprintf("%04d/%02d", CCalendar1->Year(), CCalendar1->Month()));
 }
-
-} // namespace dialogs

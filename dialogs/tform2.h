@@ -8,14 +8,12 @@
 
 #include <cstdint>
 
-namespace dialogs {
-
 class TCCalendar;
 
 class TForm2 : public QDialog {
     Q_OBJECT
-public:
-    explicit TForm2(TodayFunction today, QWidget* parent = nullptr);
+  public:
+    explicit TForm2(dialogs::TodayFunction today, QWidget* parent = nullptr);
 
     // The offset shown on opening and, after "決定", the offset of the chosen date.
     void setDayOffset(std::int32_t days) { dayOffset_ = days; }
@@ -30,17 +28,15 @@ public:
     void Button4Click(); // "翌月"
     void Button5Click(); // "決定"
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void refreshCaption();
     void addButton(const char* name, const QString& caption, const QRect& place,
                    void (TForm2::*handler)());
 
-    TodayFunction today_;
+    dialogs::TodayFunction today_;
     std::int32_t dayOffset_ = 0;
     TCCalendar* CCalendar1 = nullptr;
 };
-
-} // namespace dialogs

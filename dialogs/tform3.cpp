@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace dialogs {
 namespace {
 
 constexpr QSize ClientSize{230, 212};
@@ -21,7 +20,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->addItems(HalfLifeEntries());
+    ListBox1->addItems(dialogs::HalfLifeEntries());
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox1Click);
     closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
     closeButton_->setObjectName(QStringLiteral("Button1"));
@@ -33,16 +32,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 void TForm3::ListBox1Click() {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
     if (!selected.isEmpty())
-        emit halfLifeSelected(HalfLifeDaysOfEntry(selected.front()->text()));
+        emit halfLifeSelected(dialogs::HalfLifeDaysOfEntry(selected.front()->text()));
 }
 
 // The list fills the window above the button; the button keeps to the bottom right corner.
 void TForm3::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     ListBox1->setGeometry(0, 0, width(), height() - ListBottomGap);
-    closeButton_->setGeometry(width() - ButtonSize.width() - 4,
-                              height() - ButtonSize.height() - 3, ButtonSize.width(),
-                              ButtonSize.height());
+    closeButton_->setGeometry(width() - ButtonSize.width() - 4, height() - ButtonSize.height() - 3,
+                              ButtonSize.width(), ButtonSize.height());
 }
-
-} // namespace dialogs

@@ -6,26 +6,22 @@
 class QListWidget;
 class QPushButton;
 
-namespace dialogs {
-
 class TForm3 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm3(QWidget* parent = nullptr);
 
     QListWidget* list() const { return ListBox1; }
 
     void ListBox1Click();
 
-signals:
+  signals:
     void halfLifeSelected(double days);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QListWidget* ListBox1 = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
-
-} // namespace dialogs

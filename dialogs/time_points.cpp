@@ -14,10 +14,16 @@ std::int32_t negatedOrZero(std::int32_t days) {
 
 } // namespace
 
-QDate AccidentBaseline() { return QDate(2011, 3, 11); }
+QDate AccidentBaseline() {
+    return QDate(2011, 3, 11);
+}
 
-QString BeforeWording() { return QStringLiteral("日前の放射線"); }
-QString AfterWording() { return QStringLiteral("日後の放射線"); }
+QString BeforeWording() {
+    return QStringLiteral("日前の放射線");
+}
+QString AfterWording() {
+    return QStringLiteral("日後の放射線");
+}
 
 RowText RowTextFor(std::int32_t offset) {
     if (offset > 0)
