@@ -27,6 +27,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     closeButton_->setAutoDefault(false);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
     resize(ClientSize);
+    layOutChildren();
 }
 
 void TForm3::ListBox1Click() {
@@ -35,9 +36,13 @@ void TForm3::ListBox1Click() {
         emit halfLifeSelected(dialogs::HalfLifeDaysOfEntry(selected.front()->text()));
 }
 
-// The list fills the window above the button; the button keeps to the bottom right corner.
 void TForm3::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    layOutChildren();
+}
+
+// The list fills the window above the button; the button keeps to the bottom right corner.
+void TForm3::layOutChildren() {
     ListBox1->setGeometry(0, 0, width(), height() - ListBottomGap);
     closeButton_->setGeometry(width() - ButtonSize.width() - 4, height() - ButtonSize.height() - 3,
                               ButtonSize.width(), ButtonSize.height());

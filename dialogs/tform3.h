@@ -22,6 +22,8 @@ class TForm3 : public QDialog {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void layOutChildren();
+
     QListWidget* ListBox1 = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

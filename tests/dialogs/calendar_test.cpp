@@ -26,7 +26,7 @@ class CalendarTest : public QObject {
         QTest::mouseClick(calendar->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
-private slots:
+  private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
 
     void init() {

@@ -30,13 +30,13 @@ TEST_P(RowText, ShowsTheCountWithoutSignAndItsWording) {
     EXPECT_EQ(text.wording, c.after ? dialogs::AfterWording() : dialogs::BeforeWording());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, RowText,
-    testing::Values(RowTextCase{"future", 12, "12", true}, RowTextCase{"today", 0, "0", false},
-                    RowTextCase{"past", -4600, "4600", false},
-                    RowTextCase{"mostNegative", Int32Min, "2147483648", false},
-                    RowTextCase{"largest", Int32Max, "2147483647", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Offsets, RowText,
+                         testing::Values(RowTextCase{"future", 12, "12", true},
+                                         RowTextCase{"today", 0, "0", false},
+                                         RowTextCase{"past", -4600, "4600", false},
+                                         RowTextCase{"mostNegative", Int32Min, "2147483648", false},
+                                         RowTextCase{"largest", Int32Max, "2147483647", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wording, IsTheRowText) {
     EXPECT_EQ(dialogs::BeforeWording().toStdString(), "日前の放射線");
@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"minutes", "塩素38 37.24分", 37.24 * (1.0 / 24) * (1.0 / 60)},
                     EntryCase{"noSpace", "ヨウ素131", 0}, EntryCase{"noUnit", "名前 12.5", 0},
                     EntryCase{"unknownUnit", "名前 12.5秒", 0},
-                    EntryCase{"noNumber", "名前 約日", 0}, EntryCase{"nothingAfterSpace", "名前 ", 0}),
+                    EntryCase{"noNumber", "名前 約日", 0},
+                    EntryCase{"nothingAfterSpace", "名前 ", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FieldCase {
@@ -151,14 +152,13 @@ TEST_P(FieldUnit, PicksHoursDaysOrYears) {
 
 INSTANTIATE_TEST_SUITE_P(
     Units, FieldUnit,
-    testing::Values(FieldCase{"underADayInHours", 0.5, 12, calc::TimeUnit::Hours},
-                    FieldCase{"oneDayInDays", 1, 1, calc::TimeUnit::Days},
-                    FieldCase{"hoursEntryOverADayInDays", 38.83 / 24, 1.6179166666666667,
-                              calc::TimeUnit::Days},
-                    FieldCase{"justUnderAYearInDays", 365.23, 365.23, calc::TimeUnit::Days},
-                    FieldCase{"oneYearInYears", 365.24, 1, calc::TimeUnit::Years},
-                    FieldCase{"daysEntryOverAYearInYears", 373.6, 1.0228890592487132,
-                              calc::TimeUnit::Years}),
+    testing::Values(
+        FieldCase{"underADayInHours", 0.5, 12, calc::TimeUnit::Hours},
+        FieldCase{"oneDayInDays", 1, 1, calc::TimeUnit::Days},
+        FieldCase{"hoursEntryOverADayInDays", 38.83 / 24, 1.6179166666666667, calc::TimeUnit::Days},
+        FieldCase{"justUnderAYearInDays", 365.23, 365.23, calc::TimeUnit::Days},
+        FieldCase{"oneYearInYears", 365.24, 1, calc::TimeUnit::Years},
+        FieldCase{"daysEntryOverAYearInYears", 373.6, 1.0228890592487132, calc::TimeUnit::Years}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
