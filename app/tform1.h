@@ -19,13 +19,23 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class DesktopServices;
+class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QLabel;
 class TForm2;
 class TForm3;
+namespace calc {
+struct CalculationFields;
+struct FieldWrite;
+struct CalculationOutcome;
+} // namespace calc
+namespace graph {
+class GraphView;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -41,6 +51,7 @@ public:
     // Controls by objectName; the name must exist.
     QLineEdit* edit(const char* name) const;
     QComboBox* combo(const char* name) const;
+    QLabel* label(const char* name) const;
     QWidget* control(const char* name) const;
 
     // State read by tests and by the areas' bindings.
@@ -100,4 +111,27 @@ private:
 
 
     // --- main window (tform1.cpp and the other bindings) ---
+    graph::GraphView* pic_ = nullptr;
+    QButtonGroup* methodButtons_ = nullptr;
+    QButtonGroup* sexButtons_ = nullptr;
+
+    void buildControls();
+    void wireEvents();
+    void setUpTabOrder();
+    // Runs one event handler; an error ends it and is shown in the error box, never reaching
+    // Qt's event loop.
+    void runGuarded(const std::function<void()>& handler);
+    template <typename Sender, typename Signal>
+    void bindEvent(const Sender* sender, Signal signal, void (TForm1::*handler)());
+    // The memo alone follows the window's size, which only maximising changes.
+    void keepMemoAnchored();
+
+    calc::CalculationFields gatherCalculationFields() const;
+    void applyWrite(const calc::FieldWrite& write);
+    void showEnding(const calc::CalculationOutcome& outcome);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };

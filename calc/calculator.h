@@ -75,6 +75,11 @@ struct CalculationOutcome {
 inline constexpr const char* BelowBackgroundMessage = "自然放射線の定義を下回っています";
 inline constexpr const char* ReadingIncreasesMessage = "2点補完では数値を増やしてはいけません";
 
+// The values of the fields read as numbers, with each field's default where a text does not parse.
+ExposureInputs ReadExposureInputs(const CalculationFields& fields);
+
+// Runs the whole calculation. `previous` is the model left by the last calculation; the outcome
+// carries the model to keep, also when the calculation stopped early.
 CalculationOutcome runCalculation(const CalculationFields& fields, const ExposureModel& previous);
 
 } // namespace calc

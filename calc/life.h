@@ -20,6 +20,14 @@ struct LifeExpectancyLookup {
 // The age field's text is read as a decimal number (20 when it does not parse), cut toward zero.
 LifeExpectancyLookup lookUpLifeExpectancy(std::string_view ageText, Sex sex);
 
+// The two figures of the hidden mortality button, computed in single precision from the age
+// field read as a whole number (0 when it does not parse).
+struct MortalityTexts {
+    std::string first;  // RSK
+    std::string second; // LST
+};
+MortalityTexts mortalityTexts(std::string_view ageText);
+
 inline constexpr const char* InvalidValueMessage = "値が不正です";
 
 } // namespace calc

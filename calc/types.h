@@ -1,7 +1,7 @@
 #pragma once
 // Shared vocabulary of the exposure calculation. Inside the calculation dose rates are in
 // mSv/h, doses in mSv, food doses in Sv, time spans in days counted from time point 1.
-#include <array>
+#include <cstdint>
 
 namespace calc {
 
@@ -34,6 +34,49 @@ struct ExposureModel {
     double ExtinctionDays = -1;
     double StayEndDays = -1;
     double ExposureEndDays = -1;
+};
+
+// Every input of one calculation, read afresh at each press of the calculation button; readings
+// and half-lives as typed, in their units. Fields the chosen method does not read have no meaning.
+struct ExposureInputs {
+    DecayMethod Method = DecayMethod::GivenHalfLife;
+    std::int32_t AgeYears = 20;
+    double LifeExpectancyYears = 58.87;
+    double BackgroundMicroSvPerHour = 0.04;
+    double ThresholdFraction = 0.0001;
+    double FirstReading = 0.05;
+    DoseRateUnit FirstReadingUnit = DoseRateUnit::MicroSvPerHour;
+    double SecondReading = 0.05;
+    DoseRateUnit SecondReadingUnit = DoseRateUnit::MicroSvPerHour;
+    double HalfLife1 = 0;
+    TimeUnit HalfLife1Unit = TimeUnit::Days;
+    double HalfLife2 = 30.07;
+    TimeUnit HalfLife2Unit = TimeUnit::Years;
+    double Percent1 = 100;
+    double Percent2 = 100;
+    bool StayEndChecked = false;
+    double StayEndOffset = 0; // days from today, fractions allowed
+    std::int32_t FirstPointDay = 0;
+    std::int32_t SecondPointDay = 0;
+};
+
+// Outputs of one calculation: interval doses in mSv (background included), the stay-end rate in
+// mSv/h above background, food doses in Sv per year, risks in percent.
+struct ExposureResults {
+    double TwoPointDose = 0;
+    double TwoWeekDose = 0;
+    double AnnualDose = 0;
+    double LifetimeDose = 0;
+    double ChildhoodDose = 0;
+    double StayEndRate = 0;
+    double IodineFoodDose = 0;
+    double CaesiumFoodDose = 0;
+    double PlutoniumFoodDose = 0;
+    double FoodAnnualDose = 0;
+    double EstimatedLifetimeRisk = 0;
+    double FirstYearRisk = 0;
+    double LifetimeRisk = 0;
+    double FirstYearMaxRisk = 0;
 };
 
 } // namespace calc

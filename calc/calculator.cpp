@@ -1,0 +1,209 @@
+#include "calc/calculator.h"
+
+#include "calc/checked.h"
+#include "calc/decay.h"
+#include "calc/display.h"
+#include "calc/fault.h"
+#include "calc/food.h"
+#include "calc/intervals.h"
+#include "calc/parse.h"
+#include "calc/risks.h"
+#include "calc/writes.h"
+
+namespace calc {
+
+namespace {
+
+// A list index outside the list does not come from a pick-only list; it takes the list's start item.
+template <typename Enum>
+Enum fromIndex(int index, Enum last, Enum fallback)
+{
+    return index >= 0 && index <= static_cast<int>(last) ? static_cast<Enum>(index) : fallback;
+}
+
+bool isTwoPointMethod(DecayMethod method)
+{
+    return method == DecayMethod::TwoPointInterpolation || method == DecayMethod::TwoPointNuclideMix;
+}
+
+FoodContamination readFood(const CalculationFields& fields)
+{
+    return {parseNumberOr(fields.iodineVegetablesText, 0),    parseNumberOr(fields.iodineWaterText, 0),
+            parseNumberOr(fields.caesiumVegetablesText, 0),   parseNumberOr(fields.caesiumWaterText, 0),
+            parseNumberOr(fields.plutoniumVegetablesText, 0), parseNumberOr(fields.plutoniumWaterText, 0)};
+}
+
+void writeResultRow(WriteList& out, double dose, double natural, NaturalStyle style, const char* valueField,
+                    const char* unitList, const char* naturalField)
+{
+    const IntervalDoseText shown = FormatIntervalDose(dose, natural, style);
+    out.item(unitList, shown.unitItem);
+    out.text(valueField, shown.value);
+    out.text(naturalField, shown.natural);
+}
+
+// The natural share of each row is the background (threshold included) over the row's interval.
+void writeResultRows(const ExposureInputs& inputs, const WorkingValues& working, const ExposureModel& model,
+                     const ExposureResults& results, WriteList& out)
+{
+    const Checked perDay = Checked(model.ThresholdRate) * HoursPerDay;
+    const auto natural = [&perDay](Checked days) { return (perDay * days).value(); };
+    writeResultRow(out, results.TwoPointDose, natural(static_cast<double>(working.DayDifference)),
+                   NaturalStyle::Integer, "Edit36", "ComboBox13", "Edit37");
+    writeResultRow(out, results.TwoWeekDose, natural(14), NaturalStyle::Integer, "Edit28", "ComboBox12", "Edit30");
+    writeResultRow(out, results.AnnualDose, natural(DaysPerYear), NaturalStyle::General, "Edit3", "ComboBox1",
+                   "Edit31");
+    writeResultRow(out, results.LifetimeDose, natural(Checked(DaysPerYear) * inputs.LifeExpectancyYears),
+                   NaturalStyle::General, "Edit8", "ComboBox5", "Edit32");
+}
+
+// Only texts the calculation wrote itself are cut: the readings are the user's and a half-life
+// is cut only where it was derived, so a repeated calculation reads the same inputs.
+void clipResultTexts(const std::vector<FieldWrite>& writes, WriteList& out)
+{
+    static constexpr const char* ClippedFields[] = {"Edit3",  "Edit6",  "Edit13", "Edit23", "Edit8",
+                                                    "Edit30", "Edit31", "Edit32"};
+    for (const char* field : ClippedFields) {
+        const FieldWrite* last = nullptr;
+        for (const FieldWrite& write : writes)
+            if (write.field == field && write.kind == FieldWrite::Kind::Text)
+                last = &write;
+        if (last != nullptr)
+            out.text(field, ClipToSeven(last->text));
+    }
+}
+
+class ExposureCalculator {
+public:
+    ExposureCalculator(const CalculationFields& fields, CalculationOutcome& outcome)
+        : fields_(fields)
+        , inputs_(ReadExposureInputs(fields))
+        , outcome_(outcome)
+        , model_(outcome.model)
+        , out_(outcome.writes)
+    {
+    }
+
+    Ending run()
+    {
+        working_.YearsUntilAge15 = 15 - static_cast<std::int64_t>(inputs_.AgeYears);
+        working_.DaysUntilAge15 = (Checked(static_cast<double>(working_.YearsUntilAge15)) * DaysPerYear).value();
+        results_.ChildhoodDose = 0;
+        out_.enable("Button9");
+        working_.DayDifference =
+            static_cast<std::int64_t>(inputs_.SecondPointDay) - static_cast<std::int64_t>(inputs_.FirstPointDay);
+        computeFoodDoses(readFood(fields_), fields_.sexItem == 0 ? Sex::Male : Sex::Female, results_, out_);
+        outcome_.foodAnnualDoseSv = results_.FoodAnnualDose;
+        if (const Ending stop = readModelAndCheck(); stop != Ending::Completed)
+            return stop;
+        DeriveDecayModel(inputs_, working_, model_, out_);
+        ComputeIntervalDoses(inputs_, working_, {fields_.firstReadingText, fields_.firstReadingUnit}, model_, results_,
+                             out_);
+        writeResultRows(inputs_, working_, model_, results_, out_);
+        ComputeRisks({results_.FoodAnnualDose, results_.AnnualDose, results_.TwoWeekDose, results_.LifetimeDose,
+                      results_.ChildhoodDose, inputs_.LifeExpectancyYears, working_.YearsUntilAge15,
+                      model_.NaturalBackground},
+                     results_, out_);
+        clipResultTexts(outcome_.writes, out_);
+        const Verdict verdict = ShowVerdict(results_.FoodAnnualDose, results_.AnnualDose, model_.NaturalBackground);
+        out_.verdict("Edit24", verdict.message, verdict.colour);
+        return Ending::Completed;
+    }
+
+private:
+    // The first model values, set in this order so that a refused input leaves the earlier ones new
+    // and the later ones as they were.
+    Ending readModelAndCheck()
+    {
+        model_.NaturalBackground =
+            (Checked(inputs_.BackgroundMicroSvPerHour) * factorToMilliSvPerHour(DoseRateUnit::MicroSvPerHour)).value();
+        model_.FirstExcessRate =
+            (Checked(inputs_.FirstReading) * factorToMilliSvPerHour(inputs_.FirstReadingUnit) - model_.NaturalBackground)
+                .value();
+        if (model_.FirstExcessRate < 0 && inputs_.Method != DecayMethod::NoDecay)
+            return Ending::BelowBackground;
+        model_.ThresholdRate = ((Checked(inputs_.ThresholdFraction) + 1) * model_.NaturalBackground).value();
+        model_.StayEndDays = (Checked(inputs_.StayEndOffset) - static_cast<double>(inputs_.FirstPointDay)).value();
+        model_.ExposureEndDays = -1;
+        model_.ExtinctionDays = -1;
+        if (!isTwoPointMethod(inputs_.Method))
+            return Ending::Completed;
+        const Checked second = Checked(inputs_.SecondReading) * factorToMilliSvPerHour(inputs_.SecondReadingUnit)
+                               - model_.NaturalBackground;
+        working_.SecondExcessRate = second < 0 ? 0 : second.value();
+        // The excess rate must fall strictly from the earlier time point to the later one.
+        const Checked change = Checked(static_cast<double>(working_.DayDifference))
+                               * (Checked(working_.SecondExcessRate) - model_.FirstExcessRate);
+        if (working_.DayDifference == 0 || change >= 0)
+            return Ending::ReadingIncreases;
+        return Ending::Completed;
+    }
+
+    const CalculationFields& fields_;
+    ExposureInputs inputs_;
+    CalculationOutcome& outcome_;
+    ExposureModel& model_;
+    WriteList out_;
+    WorkingValues working_;
+    ExposureResults results_;
+};
+
+const char* messageOf(Ending ending)
+{
+    switch (ending) {
+    case Ending::BelowBackground:
+        return BelowBackgroundMessage;
+    case Ending::ReadingIncreases:
+        return ReadingIncreasesMessage;
+    case Ending::Completed:
+    case Ending::FloatingPointFault:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+ExposureInputs ReadExposureInputs(const CalculationFields& fields)
+{
+    ExposureInputs in;
+    in.Method = fromIndex(fields.method, DecayMethod::TwoPointNuclideMix, DecayMethod::GivenHalfLife);
+    in.AgeYears = parseIntegerOr(fields.ageText, 20);
+    in.LifeExpectancyYears = parseNumberOr(fields.lifeExpectancyText, 58.87);
+    in.BackgroundMicroSvPerHour = parseNumberOr(fields.backgroundText, 0.04);
+    in.ThresholdFraction = parseNumberOr(fields.thresholdText, 0.0001);
+    in.FirstReading = parseNumberOr(fields.firstReadingText, 0.05);
+    in.FirstReadingUnit =
+        fromIndex(fields.firstReadingUnit, DoseRateUnit::NanoGyPerHour, DoseRateUnit::MicroSvPerHour);
+    in.SecondReading = parseNumberOr(fields.secondReadingText, 0.05);
+    in.SecondReadingUnit =
+        fromIndex(fields.secondReadingUnit, DoseRateUnit::NanoGyPerHour, DoseRateUnit::MicroSvPerHour);
+    in.HalfLife1 = parseNumberOr(fields.halfLife1Text, 0);
+    in.HalfLife1Unit = fromIndex(fields.halfLife1Unit, TimeUnit::Years, TimeUnit::Days);
+    in.HalfLife2 = parseNumberOr(fields.halfLife2Text, 30.07);
+    in.HalfLife2Unit = fromIndex(fields.halfLife2Unit, TimeUnit::Years, TimeUnit::Years);
+    in.Percent1 = parseNumberOr(fields.percent1Text, 100);
+    // An unparsable second share counts as 100 %, as the first does.
+    in.Percent2 = parseNumberOr(fields.percent2Text, 100);
+    in.StayEndChecked = fields.stayEndChecked;
+    in.StayEndOffset = parseNumberOr(fields.stayEndText, 0);
+    in.FirstPointDay = fields.firstPointDay;
+    in.SecondPointDay = fields.secondPointDay;
+    return in;
+}
+
+CalculationOutcome runCalculation(const CalculationFields& fields, const ExposureModel& previous)
+{
+    CalculationOutcome outcome;
+    outcome.model = previous;
+    try {
+        outcome.ending = ExposureCalculator(fields, outcome).run();
+        outcome.message = messageOf(outcome.ending);
+    } catch (const FloatingPointFault& fault) {
+        outcome.ending = Ending::FloatingPointFault;
+        outcome.message = fault.what();
+    }
+    return outcome;
+}
+
+} // namespace calc

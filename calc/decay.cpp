@@ -1,0 +1,120 @@
+#include "calc/decay.h"
+
+#include "calc/checked.h"
+#include "calc/display.h"
+#include "calc/writes.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+constexpr double ReciprocalDaysPerYear = 0.002737925747453729;
+
+bool isTwoNuclideMethod(DecayMethod method)
+{
+    return method == DecayMethod::NuclideMix || method == DecayMethod::TwoPointNuclideMix;
+}
+
+// The day difference divided by the number of halvings between the two excess rates.
+double interpolatedHalfLifeDays(const WorkingValues& working, double firstExcessRate)
+{
+    const Checked halvings =
+        naturalLog(Checked(working.SecondExcessRate) / firstExcessRate) / naturalLog(Checked(0.5));
+    return (Checked(static_cast<double>(working.DayDifference)) / halvings).value();
+}
+
+// The derived half-life goes back into the half-life field in the unit that reads best.
+void writeDerivedHalfLife(double halfLifeDays, WriteList& out)
+{
+    if (halfLifeDays < 1) {
+        out.text("Edit6", GeneralText((Checked(halfLifeDays) * HoursPerDay).value()));
+        out.item("ComboBox4", static_cast<int>(TimeUnit::Hours));
+    } else if (halfLifeDays < DaysPerYear) {
+        out.text("Edit6", GeneralText(halfLifeDays));
+        out.item("ComboBox4", static_cast<int>(TimeUnit::Days));
+    } else {
+        out.text("Edit6", GeneralText((Checked(halfLifeDays) * ReciprocalDaysPerYear).value()));
+        out.item("ComboBox4", static_cast<int>(TimeUnit::Years));
+    }
+}
+
+double firstHalfLifeDays(const ExposureInputs& inputs, const WorkingValues& working, const ExposureModel& model,
+                         WriteList& out)
+{
+    switch (inputs.Method) {
+    case DecayMethod::NoDecay:
+        return 0;
+    case DecayMethod::TwoPointInterpolation: {
+        const double days = interpolatedHalfLifeDays(working, model.FirstExcessRate);
+        writeDerivedHalfLife(days, out);
+        return days;
+    }
+    case DecayMethod::GivenHalfLife:
+    case DecayMethod::NuclideMix:
+    case DecayMethod::TwoPointNuclideMix:
+        break;
+    }
+    return (Checked(inputs.HalfLife1) * factorToDays(inputs.HalfLife1Unit)).value();
+}
+
+// The shares of two nuclides that give the first excess rate at time point 1 and the second at
+// time point 2. They are not bounded: readings these half-lives cannot produce give shares
+// outside 0..1, and the calculation goes on with them.
+void solveMixShares(const WorkingValues& working, ExposureModel& model, WriteList& out)
+{
+    const Checked days = static_cast<double>(working.DayDifference);
+    const Checked first = model.FirstExcessRate;
+    const Checked second = working.SecondExcessRate;
+    const Checked b1 = powerOfHalf(days / model.HalfLife1Days);
+    const Checked b2 = powerOfHalf(days / model.HalfLife2Days);
+    const Checked part1 = (b2 * first - second) / (b2 - b1);
+    model.MixPart1Rate = part1.value();
+    const Checked part2 = (b1 * first - second) / (b1 - b2);
+    model.MixPart2Rate = part2.value();
+    model.Fraction1 = (part1 / (part1 + part2)).value();
+    model.Fraction2 = (part2 / (part1 + part2)).value();
+    // Guarded: the share fields' change handlers would otherwise rewrite each other.
+    out.text("Edit34", ClipToSeven(GeneralText((Checked(model.Fraction1) * 100).value())), true);
+    out.text("Edit35", ClipToSeven(GeneralText((Checked(model.Fraction2) * 100).value())), true);
+}
+
+// Days until the excess rate has decayed to the threshold share of the background. The entry test
+// compares with the threshold rate, background included, as the extinction time always has.
+void setExtinctionTime(ExposureModel& model, WriteList& out)
+{
+    if (model.HalfLife2Days > 0) {
+        out.text("Edit11", "不明");
+        return;
+    }
+    if (model.FirstExcessRate > model.ThresholdRate && model.HalfLife1Days > 0) {
+        const Checked ratio = (Checked(model.ThresholdRate) - model.NaturalBackground) / model.FirstExcessRate;
+        model.ExtinctionDays = (naturalLog(ratio) / naturalLog(Checked(0.5)) * model.HalfLife1Days).value();
+        out.text("Edit11", GeneralText(model.ExtinctionDays));
+        return;
+    }
+    model.ExtinctionDays = -1;
+    out.text("Edit11", "∞");
+}
+
+} // namespace
+
+void DeriveDecayModel(const ExposureInputs& inputs, const WorkingValues& working, ExposureModel& model,
+                      WriteList& out)
+{
+    model.HalfLife1Days = firstHalfLifeDays(inputs, working, model, out);
+    model.HalfLife2Days =
+        isTwoNuclideMethod(inputs.Method) ? (Checked(inputs.HalfLife2) * factorToDays(inputs.HalfLife2Unit)).value() : 0;
+    if (inputs.Method == DecayMethod::NuclideMix) {
+        model.Fraction1 = (Checked(inputs.Percent1) * 0.01).value();
+        model.Fraction2 = (Checked(inputs.Percent2) * 0.01).value();
+        if (!(model.Fraction2 > 0))
+            model.HalfLife2Days = 0;
+    }
+    if (inputs.Method == DecayMethod::TwoPointNuclideMix)
+        solveMixShares(working, model, out);
+    setExtinctionTime(model, out);
+}
+
+} // namespace calc

@@ -1,0 +1,247 @@
+#include "calc/display.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace calc {
+
+namespace {
+
+constexpr int SignificantDigits = 15;
+// General texts use fixed notation for decimal exponents in this range, scientific outside.
+constexpr int SmallestFixedExponent = -5;
+constexpr int LargestFixedExponent = SignificantDigits - 1;
+
+struct DecimalDigits {
+    bool negative;
+    std::string digits; // significant digits, no trailing zeros, at least one
+    int exponent;       // the value is 0.d1d2... x 10^(exponent + 1), i.e. d1 stands at 10^exponent
+};
+
+DecimalDigits roundedDigits(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                      SignificantDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    DecimalDigits decimal{false, {}, 0};
+    std::size_t at = 0;
+    if (text[at] == '-') {
+        decimal.negative = true;
+        ++at;
+    }
+    const std::size_t exponentMark = text.find('e');
+    for (; at < exponentMark; ++at)
+        if (text[at] != '.')
+            decimal.digits += text[at];
+    std::string_view exponentText = text.substr(exponentMark + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), decimal.exponent);
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
+        decimal.digits.pop_back();
+    return decimal;
+}
+
+std::string scientificText(const DecimalDigits& decimal)
+{
+    std::string text = decimal.negative ? "-" : "";
+    text += decimal.digits.front();
+    if (decimal.digits.size() > 1) {
+        text += '.';
+        text += decimal.digits.substr(1);
+    }
+    return text + 'E' + std::to_string(decimal.exponent);
+}
+
+std::string fixedText(const DecimalDigits& decimal)
+{
+    std::string text = decimal.negative ? "-" : "";
+    if (decimal.exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
+        return text + decimal.digits;
+    }
+    const auto wholeDigits = static_cast<std::size_t>(decimal.exponent) + 1;
+    if (decimal.digits.size() <= wholeDigits)
+        return text + decimal.digits + std::string(wholeDigits - decimal.digits.size(), '0');
+    return text + decimal.digits.substr(0, wholeDigits) + '.' + decimal.digits.substr(wholeDigits);
+}
+
+// Whole part cut toward zero, or nothing when it does not fit a signed 32-bit integer (NaN neither).
+std::optional<std::int32_t> truncated(double value)
+{
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// "%d.%02d" of a whole part and a two-digit part. A negative value writes its sign once, before
+// the magnitudes, also when its whole part is 0.
+std::string wholeAndHundredths(std::int32_t whole, std::int32_t hundredths)
+{
+    const bool negative = whole < 0 || hundredths < 0;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", negative ? "-" : "",
+                  std::llabs(static_cast<long long>(whole)), std::llabs(static_cast<long long>(hundredths)));
+    return buffer;
+}
+
+// A dose in mSv written in one dose unit with the "%d.%02d" pattern; when a needed whole number
+// falls outside the 32-bit range, the value in that unit in the general format instead.
+std::string doseInUnitText(double doseMilliSv, int unitItem)
+{
+    std::optional<std::int32_t> whole;
+    std::optional<std::int32_t> hundredths;
+    double valueInUnit = 0;
+    switch (unitItem) {
+    case 0: { // SV: the two-digit part comes from the whole millisieverts
+        valueInUnit = doseMilliSv * 0.001;
+        whole = truncated(valueInUnit);
+        const std::optional<std::int32_t> milli = truncated(doseMilliSv);
+        if (milli)
+            hundredths = *milli % 1000 / 10;
+        break;
+    }
+    case 1: {
+        valueInUnit = doseMilliSv;
+        whole = truncated(doseMilliSv);
+        const std::optional<std::int32_t> centi = truncated(doseMilliSv * 100);
+        if (centi)
+            hundredths = *centi % 100;
+        break;
+    }
+    default: {
+        valueInUnit = doseMilliSv * 1000;
+        whole = truncated(valueInUnit);
+        const std::optional<std::int32_t> tenNano = truncated(doseMilliSv * 100000);
+        if (tenNano)
+            hundredths = *tenNano % 100;
+        break;
+    }
+    }
+    if (!whole || !hundredths)
+        return GeneralText(valueInUnit);
+    return wholeAndHundredths(*whole, *hundredths);
+}
+
+std::string integerText(double value)
+{
+    const std::optional<std::int32_t> whole = truncated(value);
+    return whole ? std::to_string(*whole) : GeneralText(value);
+}
+
+// Risks of ten million percent and more: one digit, three decimals cut, and the power of ten.
+std::string largeRiskText(double percent)
+{
+    int exponent = 0;
+    do {
+        percent = percent * 0.1;
+        ++exponent;
+    } while (!(percent < 10));
+    const auto whole = static_cast<std::int32_t>(percent);
+    const auto thousandths = static_cast<std::int32_t>((percent - whole) * 1000) % 1000;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%d.%03d+e%d", whole, thousandths, exponent);
+    return buffer;
+}
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool hasExponent(std::string_view text)
+{
+    return text.find_first_of("Ee") != std::string_view::npos || text.find("Ｅ") != std::string_view::npos
+           || text.find("ｅ") != std::string_view::npos;
+}
+
+} // namespace
+
+std::string GeneralText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "∞" : "-∞";
+    if (value == 0)
+        return "0";
+    const DecimalDigits decimal = roundedDigits(value);
+    if (decimal.exponent < SmallestFixedExponent || decimal.exponent > LargestFixedExponent)
+        return scientificText(decimal);
+    return fixedText(decimal);
+}
+
+IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style)
+{
+    int unitItem = 2;
+    if (doseMilliSv >= 1000)
+        unitItem = 0;
+    else if (doseMilliSv >= 1)
+        unitItem = 1;
+    else if (!(doseMilliSv >= 0.001)) {
+        const double naturalMicroSv = naturalMilliSv * 1000;
+        return {2, GeneralText(doseMilliSv * 1000),
+                style == NaturalStyle::Integer ? integerText(naturalMicroSv) : GeneralText(naturalMicroSv)};
+    }
+    return {unitItem, doseInUnitText(doseMilliSv, unitItem), doseInUnitText(naturalMilliSv, unitItem)};
+}
+
+UnitText FormatFoodDose(double doseSv)
+{
+    if (doseSv > 1)
+        return {GeneralText(doseSv), 0};
+    if (doseSv > 0.001)
+        return {GeneralText(doseSv * 1000), 1};
+    return {GeneralText(doseSv * 1000000), 2};
+}
+
+UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour)
+{
+    const double total = excessMilliSvPerHour + backgroundMilliSvPerHour;
+    if (excessMilliSvPerHour >= 1)
+        return {GeneralText(total), 0};
+    if (excessMilliSvPerHour >= 0.001)
+        return {GeneralText(total * 1000), 1};
+    return {GeneralText(total * 1000000), 2};
+}
+
+std::string FormatRiskValue(double percent)
+{
+    if (std::isnan(percent))
+        return GeneralText(percent);
+    if (percent < 0.000001)
+        return "0";
+    if (percent < 0.0001) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "0.00%03d", static_cast<int>(percent * 100000));
+        return buffer;
+    }
+    if (percent < 10000000)
+        return ClipToSeven(GeneralText(percent));
+    if (std::isinf(percent))
+        return GeneralText(percent);
+    return largeRiskText(percent);
+}
+
+std::string ClipToSeven(std::string_view text)
+{
+    if (hasExponent(text))
+        return std::string(text);
+    std::size_t codePoints = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (isContinuationByte(text[at]))
+            continue;
+        if (codePoints == 7)
+            return std::string(text.substr(0, at));
+        ++codePoints;
+    }
+    return std::string(text);
+}
+
+} // namespace calc
+

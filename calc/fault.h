@@ -1,0 +1,23 @@
+#pragma once
+// Floating-point faults of the calculation, detected at the operation that raises them (see
+// checked.h) rather than by hardware traps. A fault ends the calculation that met it; what was
+// written before stays.
+#include <stdexcept>
+
+namespace calc {
+
+enum class FaultKind { ZeroDivide, InvalidOperation, Overflow };
+
+// The Japanese text shown to the user for the fault.
+const char* faultMessage(FaultKind kind);
+
+class FloatingPointFault : public std::runtime_error {
+public:
+    explicit FloatingPointFault(FaultKind kind);
+    FaultKind kind() const noexcept { return kind_; }
+
+private:
+    FaultKind kind_;
+};
+
+} // namespace calc

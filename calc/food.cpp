@@ -1,0 +1,53 @@
+#include "calc/food.h"
+
+#include "calc/checked.h"
+#include "calc/display.h"
+#include "calc/writes.h"
+
+namespace calc {
+
+namespace {
+
+constexpr double VegetableIntakeKgPerDay = 0.3;
+constexpr double IodineSvPerBq = 2.2e-8;
+constexpr double CaesiumSvPerBq = 1.3e-8;
+constexpr double PlutoniumSvPerBq = 2.4e-7;
+
+double waterIntakeKgPerDay(Sex sex)
+{
+    return sex == Sex::Male ? 2 : 1.5;
+}
+
+Checked annualDoseSv(double vegetablesBqPerKg, double waterBqPerKg, double waterKgPerDay, double svPerBq)
+{
+    const Checked yearlyIntakeBq =
+        (Checked(vegetablesBqPerKg) * VegetableIntakeKgPerDay + Checked(waterBqPerKg) * waterKgPerDay) * DaysPerYear;
+    return yearlyIntakeBq * svPerBq;
+}
+
+void writeFoodDose(WriteList& out, const char* valueField, const char* unitList, double doseSv)
+{
+    const UnitText shown = FormatFoodDose(doseSv);
+    out.text(valueField, shown.text);
+    out.item(unitList, shown.unitItem);
+}
+
+} // namespace
+
+void computeFoodDoses(const FoodContamination& food, Sex sex, ExposureResults& results, WriteList& out)
+{
+    const double water = waterIntakeKgPerDay(sex);
+    const Checked iodine = annualDoseSv(food.iodineVegetables, food.iodineWater, water, IodineSvPerBq);
+    const Checked caesium = annualDoseSv(food.caesiumVegetables, food.caesiumWater, water, CaesiumSvPerBq);
+    const Checked plutonium = annualDoseSv(food.plutoniumVegetables, food.plutoniumWater, water, PlutoniumSvPerBq);
+    results.IodineFoodDose = iodine.value();
+    results.CaesiumFoodDose = caesium.value();
+    results.PlutoniumFoodDose = plutonium.value();
+    results.FoodAnnualDose = (iodine + caesium + plutonium).value();
+    writeFoodDose(out, "Edit20", "ComboBox8", results.IodineFoodDose);
+    writeFoodDose(out, "Edit21", "ComboBox9", results.CaesiumFoodDose);
+    writeFoodDose(out, "Edit22", "ComboBox10", results.PlutoniumFoodDose);
+    writeFoodDose(out, "Edit23", "ComboBox11", results.FoodAnnualDose);
+}
+
+} // namespace calc

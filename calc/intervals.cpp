@@ -1,0 +1,203 @@
+#include "calc/intervals.h"
+
+#include "calc/checked.h"
+#include "calc/display.h"
+#include "calc/writes.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+// Beyond this many half-lives an interval holds the whole dose still to come, and the power of two
+// is not formed.
+constexpr double WholeDoseHalfLives = 100;
+constexpr double TwoWeeksDays = 14;
+
+// The excess dose of one nuclide that decays from `rate` with `halfLifeDays`, in mSv.
+class DecayingDose {
+public:
+    DecayingDose(Checked rate, double halfLifeDays)
+        : halfLifeDays_(halfLifeDays)
+        , whole_(rate * HoursPerDay * halfLifeDays / std::log(2.0))
+    {
+    }
+    // Everything still to come.
+    Checked whole() const { return whole_; }
+    // The first `days` days. An overflowing power of two makes the interval hold the whole dose.
+    Checked over(Checked days) const { return whole_ * (Checked(1) - Checked(1) / powerOfTwo(days / halfLifeDays_)); }
+    bool spansWholeDose(double days) const { return (Checked(days) / halfLifeDays_).value() > WholeDoseHalfLives; }
+
+private:
+    double halfLifeDays_;
+    Checked whole_;
+};
+
+// The earlier of the last stay day and the extinction time where both are positive, the one that
+// is positive where only one is; 0 or less means nothing is cut.
+double exposureEndDays(double stayEndDays, double extinctionDays)
+{
+    if (stayEndDays > 0 && stayEndDays <= extinctionDays)
+        return stayEndDays;
+    if (extinctionDays > 0)
+        return extinctionDays;
+    return stayEndDays;
+}
+
+struct Spans {
+    double dayDifference;
+    double lifetimeDays;
+    double untilAge15Days;
+};
+
+// The doses of one nuclide over the intervals, cut at `end` days when that is positive.
+void doseOfOneNuclide(const DecayingDose& dose, double end, const Spans& spans, ExposureResults& results)
+{
+    const double d = spans.dayDifference;
+    const double L = spans.lifetimeDays;
+    const double U = spans.untilAge15Days;
+    const bool cut = end > 0;
+    results.TwoPointDose = dose.over(cut && d >= end ? end : d).value();
+    results.TwoWeekDose = dose.over(cut && end <= TwoWeeksDays ? end : TwoWeeksDays).value();
+    results.AnnualDose = dose.over(cut && end <= DaysPerYear ? end : DaysPerYear).value();
+    if (L >= end && cut) {
+        results.LifetimeDose = dose.over(end).value();
+        if (U >= 0)
+            results.ChildhoodDose = dose.over(U > end ? end : U).value();
+        return;
+    }
+    results.LifetimeDose = (dose.spansWholeDose(L) ? dose.whole() : dose.over(L)).value();
+    if (U >= 0)
+        results.ChildhoodDose = (dose.spansWholeDose(U) ? Checked(results.LifetimeDose) : dose.over(U)).value();
+}
+
+// Adds the second nuclide to the first nuclide's doses weighed by its share. With two nuclides
+// there is no extinction time, so only the last stay day cuts.
+void addSecondNuclide(const DecayingDose& second, double fraction1, double stayEnd, const Spans& spans,
+                      ExposureResults& results)
+{
+    const double d = spans.dayDifference;
+    const double L = spans.lifetimeDays;
+    const double U = spans.untilAge15Days;
+    const bool cut = stayEnd > 0;
+    const auto plusShareOf = [fraction1](Checked secondDose, double firstDose) {
+        return (secondDose + Checked(firstDose) * fraction1).value();
+    };
+    results.TwoPointDose = plusShareOf(second.over(cut && d >= stayEnd ? stayEnd : d), results.TwoPointDose);
+    results.TwoWeekDose =
+        plusShareOf(second.over(cut && stayEnd <= TwoWeeksDays ? stayEnd : TwoWeeksDays), results.TwoWeekDose);
+    results.AnnualDose =
+        plusShareOf(second.over(cut && stayEnd <= DaysPerYear ? stayEnd : DaysPerYear), results.AnnualDose);
+    if (L >= stayEnd && cut) {
+        results.LifetimeDose = plusShareOf(second.over(stayEnd), results.LifetimeDose);
+        if (U >= 0)
+            results.ChildhoodDose = plusShareOf(second.over(U > stayEnd ? stayEnd : U), results.ChildhoodDose);
+        return;
+    }
+    results.LifetimeDose =
+        plusShareOf(second.spansWholeDose(L) ? second.whole() : second.over(L), results.LifetimeDose);
+    // The childhood share of nuclide 2 is its whole dose once the span is long enough; the
+    // lifetime dose already holds nuclide 1, which must not leak in a second time.
+    if (U >= 0)
+        results.ChildhoodDose =
+            plusShareOf(second.spansWholeDose(U) ? second.whole() : second.over(U), results.ChildhoodDose);
+}
+
+void decayingDoses(const ExposureModel& model, const Spans& spans, ExposureResults& results, WriteList& out)
+{
+    const Checked rate = model.FirstExcessRate;
+    const double S = model.StayEndDays;
+    doseOfOneNuclide(DecayingDose(rate, model.HalfLife1Days), model.ExposureEndDays, spans, results);
+    // The rate of the last stay day uses the stay day itself, also when the box is clear (day -1).
+    results.StayEndRate = (rate * powerOfHalf(Checked(S) / model.HalfLife1Days)).value();
+    if (model.HalfLife2Days > 0) {
+        addSecondNuclide(DecayingDose(Checked(model.Fraction2) * rate, model.HalfLife2Days), model.Fraction1, S, spans,
+                         results);
+        results.StayEndRate = (powerOfHalf(Checked(S) / model.HalfLife2Days) * model.Fraction2 * rate
+                               + Checked(results.StayEndRate) * model.Fraction1)
+                                  .value();
+    }
+    const UnitText shown = FormatDoseRate(results.StayEndRate, model.NaturalBackground);
+    out.text("Edit13", shown.text);
+    out.item("ComboBox7", shown.unitItem);
+}
+
+// After the last stay day the excess is 0; the background of every interval is added later.
+void constantRateDoses(const ExposureInputs& inputs, const ExposureModel& model, const Spans& spans,
+                       ExposureResults& results)
+{
+    const Checked perDay = Checked(model.FirstExcessRate) * HoursPerDay;
+    const double E = model.ExposureEndDays;
+    const bool cut = E > 0;
+    results.AnnualDose = (cut && E <= DaysPerYear ? perDay * E : perDay * DaysPerYear).value();
+    if (spans.lifetimeDays >= E && cut) {
+        results.LifetimeDose = (perDay * E).value();
+        results.ChildhoodDose = (spans.untilAge15Days >= E ? perDay * E : perDay * spans.untilAge15Days).value();
+    } else {
+        results.LifetimeDose = (perDay * DaysPerYear * inputs.LifeExpectancyYears).value();
+        results.ChildhoodDose = (perDay * spans.untilAge15Days).value();
+    }
+    results.TwoWeekDose = (cut && E <= TwoWeeksDays ? perDay * E : perDay * TwoWeeksDays).value();
+    results.TwoPointDose = (cut && E <= spans.dayDifference ? perDay * E : perDay * spans.dayDifference).value();
+}
+
+// The constant rate shows the first reading as the second reading and as the stay-end rate. The
+// stay-end list holds sieverts only, so a reading in grays is shown converted.
+void copyFirstReading(const ExposureInputs& inputs, const FirstReadingField& firstReading, WriteList& out)
+{
+    out.text("Edit5", firstReading.text);
+    const bool inGray = inputs.FirstReadingUnit == DoseRateUnit::MicroGyPerHour
+                        || inputs.FirstReadingUnit == DoseRateUnit::NanoGyPerHour;
+    if (!inGray) {
+        out.text("Edit13", firstReading.text);
+        out.item("ComboBox3", firstReading.unitItem);
+        out.item("ComboBox7", firstReading.unitItem);
+        return;
+    }
+    constexpr double SievertPerGray = 1.25;
+    const DoseRateUnit shownUnit = inputs.FirstReadingUnit == DoseRateUnit::MicroGyPerHour
+                                       ? DoseRateUnit::MicroSvPerHour
+                                       : DoseRateUnit::NanoSvPerHour;
+    out.text("Edit13", GeneralText((Checked(inputs.FirstReading) * SievertPerGray).value()));
+    out.item("ComboBox3", firstReading.unitItem);
+    out.item("ComboBox7", static_cast<int>(shownUnit));
+}
+
+// The background counts for the whole interval, also where the exposure was cut short.
+void addBackground(const ExposureInputs& inputs, const WorkingValues& working, const ExposureModel& model,
+                   ExposureResults& results)
+{
+    const Checked perDay = Checked(model.ThresholdRate) * HoursPerDay;
+    results.TwoWeekDose = (Checked(results.TwoWeekDose) + perDay * TwoWeeksDays).value();
+    results.TwoPointDose =
+        (Checked(results.TwoPointDose) + perDay * static_cast<double>(working.DayDifference)).value();
+    results.AnnualDose = (Checked(results.AnnualDose) + perDay * DaysPerYear).value();
+    results.LifetimeDose =
+        (Checked(results.LifetimeDose) + perDay * DaysPerYear * inputs.LifeExpectancyYears).value();
+    results.ChildhoodDose =
+        (Checked(results.ChildhoodDose) + perDay * DaysPerYear * static_cast<double>(working.YearsUntilAge15))
+            .value();
+}
+
+} // namespace
+
+void ComputeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
+                          const FirstReadingField& firstReading, ExposureModel& model, ExposureResults& results,
+                          WriteList& out)
+{
+    if (!inputs.StayEndChecked)
+        model.StayEndDays = -1;
+    model.ExposureEndDays = exposureEndDays(model.StayEndDays, model.ExtinctionDays);
+    const Spans spans{static_cast<double>(working.DayDifference),
+                      (Checked(inputs.LifeExpectancyYears) * DaysPerYear).value(), working.DaysUntilAge15};
+    if (inputs.Method == DecayMethod::NoDecay) {
+        constantRateDoses(inputs, model, spans, results);
+        copyFirstReading(inputs, firstReading, out);
+    } else {
+        decayingDoses(model, spans, results, out);
+    }
+    addBackground(inputs, working, model, results);
+}
+
+} // namespace calc

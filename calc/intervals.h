@@ -1,0 +1,27 @@
+#pragma once
+// Doses over the reported intervals, all counted from time point 1: between the time points, two
+// weeks, one year, the remaining lifetime and the years until 15, with the natural background
+// added into each, and the dose rate on the last day of stay.
+#include "calc/decay.h"
+#include "calc/types.h"
+
+#include <string>
+
+namespace calc {
+
+class WriteList;
+
+// What the constant-rate method copies from the first reading into the second reading and the
+// stay-end rate fields.
+struct FirstReadingField {
+    std::string text;
+    int unitItem = 1; // DoseRateUnit
+};
+
+// Fills the interval doses of `results`, sets StayEndDays and ExposureEndDays of `model` and
+// writes the stay-end rate (Edit13, ComboBox7; for the constant rate also Edit5, ComboBox3).
+void ComputeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
+                          const FirstReadingField& firstReading, ExposureModel& model, ExposureResults& results,
+                          WriteList& out);
+
+} // namespace calc

@@ -1,0 +1,34 @@
+#pragma once
+// Estimates of the increase in cancer risk, in percent, and the verdict that places the year's
+// dose (food included) against a ladder of reference levels.
+#include "calc/calculator.h"
+#include "calc/types.h"
+
+#include <cstdint>
+#include <string>
+
+namespace calc {
+
+class WriteList;
+
+struct RiskInputs {
+    double FoodAnnualDoseSv;
+    double AnnualDose;   // mSv, background included
+    double TwoWeekDose;  // mSv
+    double LifetimeDose; // mSv
+    double ChildhoodDose; // mSv
+    double LifeExpectancyYears;
+    std::int64_t YearsUntilAge15; // negative for anyone older than 15
+    double NaturalBackground;     // mSv/h, without the calculation threshold
+};
+
+// Fills the four risk figures of `results` and writes them in the order Edit7, Edit26, Edit25, Edit27.
+void ComputeRisks(const RiskInputs& in, ExposureResults& results, WriteList& out);
+
+struct Verdict {
+    std::string message;
+    VerdictColour colour;
+};
+Verdict ShowVerdict(double foodAnnualDoseSv, double annualDoseMilliSv, double naturalBackgroundMilliSvPerHour);
+
+} // namespace calc

@@ -1,0 +1,35 @@
+#include "calc/types.h"
+
+namespace calc {
+
+double factorToMilliSvPerHour(DoseRateUnit unit)
+{
+    switch (unit) {
+    case DoseRateUnit::MilliSvPerHour:
+        return 1;
+    case DoseRateUnit::MicroSvPerHour:
+        return 0.001;
+    case DoseRateUnit::NanoSvPerHour:
+        return 0.000001;
+    case DoseRateUnit::MicroGyPerHour:
+        return 0.00125;
+    case DoseRateUnit::NanoGyPerHour:
+        return 0.00000125;
+    }
+    return 1;
+}
+
+double factorToDays(TimeUnit unit)
+{
+    switch (unit) {
+    case TimeUnit::Hours:
+        return 1.0 / 24;
+    case TimeUnit::Days:
+        return 1;
+    case TimeUnit::Years:
+        return DaysPerYear;
+    }
+    return 1;
+}
+
+} // namespace calc
