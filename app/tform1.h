@@ -104,7 +104,6 @@ private:
     // A day count typed into a row keeps the row's before/after sense; 0 asks for a date.
     void applyTypedDays(std::int32_t& offset, const char* dayField, void (TForm1::*pickDate)());
     void storeSelectedHalfLife(double days);
-    QLabel* label(const char* name) const;
 
     // --- graph (graph_binding.cpp) ---
 

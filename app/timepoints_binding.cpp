@@ -90,6 +90,10 @@ void TForm1::PickRowDate(const DatedRow& row) {
 }
 
 void TForm1::showDateDialog() {
+    // Start-up writes time point 1 before the dialogs exist; on the accident day itself that
+    // write asks for a date, which then keeps the offset it has.
+    if (dateDialog_ == nullptr)
+        return;
     dateDialog_->setDayOffset(DialogDayOffset);
     dateDialog_->exec();
     DialogDayOffset = dateDialog_->dayOffset();
