@@ -144,7 +144,3 @@ void TForm1::Edit6DblClick(QLineEdit* sender) {
 void TForm1::storeSelectedHalfLife(double days) {
     SelectedHalfLifeDays = days;
 }
-
-QLabel* TForm1::label(const char* name) const {
-    return qobject_cast<QLabel*>(control(name));
-}
