@@ -16,9 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <limits>
-
 struct TForm1::DatedRow {
     const char* dayField;
     const char* wordingLabel;
@@ -42,12 +39,8 @@ void TForm1::createDialogs() {
 }
 
 void TForm1::setUpTimePoints() {
-    const std::int64_t sinceToday =
-        dialogs::DayCountBetween(desktop_.today(), dialogs::AccidentBaseline());
-    // A clock set absurdly far from the accident still yields a day count that fits.
-    const auto baseline = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sinceToday, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t baseline = dialogs::DayOffsetFrom(
+        dialogs::DayCountBetween(desktop_.today(), dialogs::AccidentBaseline()));
     DialogDayOffset = baseline;
     FirstPointDay = baseline;
     SecondPointDay = 0;

@@ -5,9 +5,6 @@
 
 #include <QPushButton>
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
 // The date an offset stands for, kept within the years the calendar can show.
@@ -76,9 +73,8 @@ void TForm2::Button4Click() {
 }
 
 void TForm2::Button5Click() {
-    const std::int64_t days = dialogs::DayCountBetween(today_(), CCalendar1->CalendarDate());
-    dayOffset_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        days, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    dayOffset_ =
+        dialogs::DayOffsetFrom(dialogs::DayCountBetween(today_(), CCalendar1->CalendarDate()));
     accept();
 }
 

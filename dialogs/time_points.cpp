@@ -1,5 +1,6 @@
 #include "dialogs/time_points.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace dialogs {
@@ -13,6 +14,11 @@ std::int32_t negatedOrZero(std::int32_t days) {
 }
 
 } // namespace
+
+std::int32_t DayOffsetFrom(std::int64_t days) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        days, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 QDate AccidentBaseline() {
     return QDate(2011, 3, 11);

@@ -13,6 +13,10 @@ namespace dialogs {
 // Where today's date comes from, so that tests can fix it.
 using TodayFunction = std::function<QDate()>;
 
+// A day count as a day offset; counts beyond the 32-bit range (a clock set absurdly far off)
+// stop at its ends.
+std::int32_t DayOffsetFrom(std::int64_t days);
+
 // The start value of time point 1.
 QDate AccidentBaseline();
 

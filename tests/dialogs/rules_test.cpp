@@ -86,6 +86,12 @@ TEST(DialogOffsetFromRow, CountsBackOnlyUnderTheBeforeWording) {
     EXPECT_EQ(dialogs::DialogOffsetFromRow(Int32Min, dialogs::BeforeWording()), 0);
 }
 
+TEST(DayOffsetFrom, StopsAtTheEndsOfThe32BitRange) {
+    EXPECT_EQ(dialogs::DayOffsetFrom(-4831), -4831);
+    EXPECT_EQ(dialogs::DayOffsetFrom(std::int64_t{Int32Max} + 1), Int32Max);
+    EXPECT_EQ(dialogs::DayOffsetFrom(std::int64_t{Int32Min} - 1), Int32Min);
+}
+
 struct DayCountCase {
     const char* name;
     QDate from;
