@@ -109,13 +109,13 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     throw std::logic_error("unknown control kind");
 }
 
-// Labels whose size the design leaves open, and texts a little wider in this font than in the
-// original one, get the width their text needs so that nothing is cut off.
+// Labels whose size the design leaves open, and captions a little wider in this font than the
+// design assumed, get the width their text needs so that nothing is cut off.
 QRect placeFor(const layout::Control& spec, const QWidget* widget) {
     const QSize hint = widget->sizeHint();
     if (spec.kind == layout::Kind::Label) {
         return {spec.place.x, spec.place.y, std::max(spec.place.width, hint.width()),
-                spec.place.height > 0 ? std::max(spec.place.height, hint.height()) : hint.height()};
+                spec.place.height > 0 ? spec.place.height : hint.height()};
     }
     return {spec.place.x, spec.place.y, spec.place.width, spec.place.height};
 }
@@ -167,20 +167,23 @@ void TForm1::setUpTabOrder() {
         }
     }
     QWidget* previous = nullptr;
-    for (const char* name : layout::tabOrder()) {
-        QWidget* widget = control(name);
-        if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-            // A radio group is entered on its items.
-            for (QRadioButton* radio : box->findChildren<QRadioButton*>()) {
-                radio->setFocusPolicy(Qt::StrongFocus);
-            }
-            widget = box->findChildren<QRadioButton*>().constFirst();
-        }
+    const auto append = [this, &previous](QWidget* widget) {
         widget->setFocusPolicy(Qt::StrongFocus);
         if (previous) {
             setTabOrder(previous, widget);
         }
         previous = widget;
+    };
+    for (const char* name : layout::tabOrder()) {
+        QWidget* widget = control(name);
+        if (qobject_cast<QGroupBox*>(widget)) {
+            // A radio group is entered on its checked item; the arrow keys move between items.
+            for (QRadioButton* item : widget->findChildren<QRadioButton*>()) {
+                append(item);
+            }
+        } else {
+            append(widget);
+        }
     }
 }
 
