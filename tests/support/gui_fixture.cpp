@@ -95,7 +95,11 @@ void MainWindowFixture::type(const char* field, const QString& text) {
     QLineEdit* target = edit(field);
     target->selectAll();
     QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
+    // Key by key with the character as the key's text, so that full-width characters from an
+    // input method type like any other.
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
 }
 
 void MainWindowFixture::click(const char* button) {
