@@ -22,6 +22,11 @@
 #include <functional>
 
 class DesktopServices;
+namespace graph {
+class GraphView;
+struct ReadoutTexts;
+struct BackCalculation;
+} // namespace graph
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -100,8 +105,12 @@ private:
 
 
     // --- graph (graph_binding.cpp) ---
-
-
+    // Draws the whole picture of the last model at the given time scale, rewrites the column
+    // tables for a decaying method and switches the pointer readout on or off.
+    void TESTAX3(long double columnsPerYear);
+    calc::DecayMethod selectedDecayMethod() const;
+    void showReadout(const graph::ReadoutTexts& texts);
+    void showBackCalculation(const graph::BackCalculation& result);
 
     // --- main window (tform1.cpp and the other bindings) ---
     graph::GraphView* pic_ = nullptr;
