@@ -101,8 +101,14 @@ private:
     TForm3* halfLifeList_ = nullptr;
 
     // --- time points (timepoints_binding.cpp) ---
-
-
+    struct DatedRow;
+    // Hands the row's day count to the date dialog and takes the chosen offset back.
+    void PickRowDate(const DatedRow& row);
+    // Shows the date dialog at DialogDayOffset; only its confirm button changes the offset.
+    void showDateDialog();
+    // A day count typed into a row keeps the row's before/after sense; 0 asks for a date.
+    void applyTypedDays(std::int32_t& offset, const char* dayField, void (TForm1::*pickDate)());
+    void storeSelectedHalfLife(double days);
 
     // --- graph (graph_binding.cpp) ---
     // Draws the whole picture of the last model at the given time scale, rewrites the column
