@@ -101,8 +101,10 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     case layout::Kind::Memo: {
         auto* memo = new QPlainTextEdit(text, parent);
         memo->setReadOnly(true);
-        // Eight lines fit the memo's 112 pixels only without the default inner margin.
+        // Eight lines fit the memo's 112 pixels only without the default inner margin and
+        // without a horizontal scroll bar; long lines wrap instead.
         memo->document()->setDocumentMargin(1);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return memo;
     }
     }
