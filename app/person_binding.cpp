@@ -10,9 +10,11 @@
 
 void TForm1::SEXClick() {
     const auto sex = sexButtons_->checkedId() == 0 ? calc::Sex::Male : calc::Sex::Female;
-    const calc::LifeExpectancyLookup lookup = calc::lookUpLifeExpectancy(edit("YEARS")->text().toStdString(), sex);
+    const calc::LifeExpectancyLookup lookup =
+        calc::lookUpLifeExpectancy(edit("YEARS")->text().toStdString(), sex);
     if (!lookup.valid) {
-        desktop_.showMessage(this, QString::fromUtf8(calc::InvalidValueMessage), QStringLiteral("Halvenor"));
+        desktop_.showMessage(this, QString::fromUtf8(calc::InvalidValueMessage),
+                             QStringLiteral("Halvenor"));
         return;
     }
     edit("Edit9")->setText(QString::fromStdString(lookup.remainingYears));

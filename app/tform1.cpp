@@ -16,11 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <exception>
 #include <stdexcept>
@@ -39,7 +39,9 @@ QFont windowFont() {
     return font;
 }
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+QString fromUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QStringList itemList(layout::Items items) {
     QStringList list;
@@ -77,7 +79,8 @@ QButtonGroup* fillRadioGroup(QGroupBox* box, const layout::Control& spec) {
 QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     const QString text = fromUtf8(spec.text);
     switch (spec.kind) {
-    case layout::Kind::Label: return new QLabel(text, parent);
+    case layout::Kind::Label:
+        return new QLabel(text, parent);
     case layout::Kind::Edit: {
         auto* edit = new QLineEdit(text, parent);
         edit->setReadOnly(spec.flags & layout::ReadOnly);
@@ -90,14 +93,16 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
         combo->setCurrentIndex(spec.item);
         return combo;
     }
-    case layout::Kind::Button: return new QPushButton(text, parent);
+    case layout::Kind::Button:
+        return new QPushButton(text, parent);
     case layout::Kind::Check: {
         auto* check = new QCheckBox(text, parent);
         check->setChecked(spec.flags & layout::Checked);
         return check;
     }
     case layout::Kind::RadioGroup:
-    case layout::Kind::GroupBox: return new QGroupBox(text, parent);
+    case layout::Kind::GroupBox:
+        return new QGroupBox(text, parent);
     case layout::Kind::Memo: {
         auto* memo = new QPlainTextEdit(text, parent);
         memo->setReadOnly(true);
@@ -191,7 +196,8 @@ void TForm1::setUpTabOrder() {
 
 template <typename Sender, typename Signal>
 void TForm1::bindEvent(const Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    connect(sender, signal, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this,
+            [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::wireEvents() {
@@ -309,7 +315,9 @@ QLabel* TForm1::label(const char* name) const {
     return text;
 }
 
-int TForm1::selectedMethod() const { return methodButtons_->checkedId(); }
+int TForm1::selectedMethod() const {
+    return methodButtons_->checkedId();
+}
 
 void TForm1::FormCreate() {
     setUpTimePoints();
@@ -317,12 +325,16 @@ void TForm1::FormCreate() {
     // until the first calculation.
 }
 
-void TForm1::Button7Click() { desktop_.openUrl(QUrl(QString::fromLatin1(HomePage))); }
+void TForm1::Button7Click() {
+    desktop_.openUrl(QUrl(QString::fromLatin1(HomePage)));
+}
 
 void TForm1::Button8Click() {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString besideProgram = programDir.filePath(QStringLiteral("manual/index.html"));
-    const QString installed = programDir.filePath(QStringLiteral("../share/halvenor/manual/index.html"));
-    const QString manual = QFile::exists(besideProgram) || !QFile::exists(installed) ? besideProgram : installed;
+    const QString installed =
+        programDir.filePath(QStringLiteral("../share/halvenor/manual/index.html"));
+    const QString manual =
+        QFile::exists(besideProgram) || !QFile::exists(installed) ? besideProgram : installed;
     desktop_.openUrl(QUrl::fromLocalFile(QDir::cleanPath(manual)));
 }

@@ -40,16 +40,19 @@ calc::CalculationFields freshStartFields(const TForm1& form) {
     return fields;
 }
 
-QString shownText(const MainWindowFixture& f, const std::string& name) { return f.text(name.c_str()); }
+QString shownText(const MainWindowFixture& f, const std::string& name) {
+    return f.text(name.c_str());
+}
 
-const char* const ResultFields[] = {"Edit36", "Edit37", "Edit28", "Edit30", "Edit3", "Edit31",
-                                    "Edit8",  "Edit32", "Edit26", "Edit27", "Edit25", "Edit7", "Edit11", "Edit24"};
+const char* const ResultFields[] = {"Edit36", "Edit37", "Edit28", "Edit30", "Edit3",
+                                    "Edit31", "Edit8",  "Edit32", "Edit26", "Edit27",
+                                    "Edit25", "Edit7",  "Edit11", "Edit24"};
 
 } // namespace
 
 class CalculationBindingTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void defaultsFillEveryResult();
     void everyPressEnablesTheBackCalculationButton();
     void inputChecks_data();
@@ -75,7 +78,8 @@ void CalculationBindingTest::defaultsFillEveryResult() {
     QCOMPARE(f.text("Edit3"), QStringLiteral("466.10"));
     QCOMPARE(f.combo("ComboBox1")->currentText(), QStringLiteral("μSV"));
 
-    const calc::CalculationOutcome expected = calc::runCalculation(freshStartFields(f.form), calc::ExposureModel{});
+    const calc::CalculationOutcome expected =
+        calc::runCalculation(freshStartFields(f.form), calc::ExposureModel{});
     QCOMPARE(expected.ending, calc::Ending::Completed);
     // Later writes of a field replace earlier ones; the window must show the last of each.
     std::map<std::string, const calc::FieldWrite*> last;
@@ -88,8 +92,12 @@ void CalculationBindingTest::defaultsFillEveryResult() {
         case calc::FieldWrite::Kind::Verdict:
             QCOMPARE(shownText(f, write->field), QString::fromStdString(write->text));
             break;
-        case calc::FieldWrite::Kind::Item: QCOMPARE(f.combo(write->field.c_str())->currentIndex(), write->item); break;
-        case calc::FieldWrite::Kind::Enable: QVERIFY(f.find(write->field.c_str())->isEnabled()); break;
+        case calc::FieldWrite::Kind::Item:
+            QCOMPARE(f.combo(write->field.c_str())->currentIndex(), write->item);
+            break;
+        case calc::FieldWrite::Kind::Enable:
+            QVERIFY(f.find(write->field.c_str())->isEnabled());
+            break;
         }
     }
     for (const char* result : ResultFields) {
@@ -118,11 +126,16 @@ void CalculationBindingTest::inputChecks_data() {
     QTest::addColumn<QString>("message");
     const QString below = QString::fromUtf8(calc::BelowBackgroundMessage);
     const QString increases = QString::fromUtf8(calc::ReadingIncreasesMessage);
-    QTest::newRow("below background, given half-life") << 2 << "0.03" << "0.1" << below;
-    QTest::newRow("below background, two points") << 1 << "0.03" << "0.01" << below;
-    QTest::newRow("two points, reading rises") << 1 << "0.15" << "0.2" << increases;
-    QTest::newRow("two points, reading equal") << 1 << "0.15" << "0.15" << increases;
-    QTest::newRow("two-point mix, reading rises") << 4 << "0.15" << "0.2" << increases;
+    QTest::newRow("below background, given half-life") << 2 << "0.03"
+                                                       << "0.1" << below;
+    QTest::newRow("below background, two points") << 1 << "0.03"
+                                                  << "0.01" << below;
+    QTest::newRow("two points, reading rises") << 1 << "0.15"
+                                               << "0.2" << increases;
+    QTest::newRow("two points, reading equal") << 1 << "0.15"
+                                               << "0.15" << increases;
+    QTest::newRow("two-point mix, reading rises") << 4 << "0.15"
+                                                  << "0.2" << increases;
 }
 
 void CalculationBindingTest::inputChecks() {
@@ -141,7 +154,8 @@ void CalculationBindingTest::inputChecks() {
     QCOMPARE(f.desktop.messages[0].text, message);
     QCOMPARE(f.desktop.messages[0].caption, QStringLiteral("Halvenor"));
     QVERIFY(f.desktop.errors.isEmpty());
-    QVERIFY2(f.text("Edit20") != QStringLiteral("0.000"), "the food dose is written before the check");
+    QVERIFY2(f.text("Edit20") != QStringLiteral("0.000"),
+             "the food dose is written before the check");
     QVERIFY(!f.text("Edit23").isEmpty());
     for (const char* result : ResultFields) {
         QVERIFY2(f.text(result).isEmpty(), result);
@@ -208,9 +222,13 @@ void CalculationBindingTest::verdictColour_data() {
     QTest::addColumn<QString>("readingMicroSvPerHour");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QColor>("colour");
-    // With no decay the excess rate holds all year: 20 μSv/h give about 175 mSv, 50 μSv/h about 438.
-    QTest::newRow("emergency workers' limit, orange") << "20" << "緊急時の放射線従業者の規定値以内です" << QColor(255, 127, 0);
-    QTest::newRow("very dangerous, red") << "50" << "非常に危険な数値です" << QColor(255, 0, 0);
+    // With no decay the excess rate holds all year: 20 μSv/h give about 175 mSv, 50 μSv/h about
+    // 438.
+    QTest::newRow("emergency workers' limit, orange")
+        << "20"
+        << "緊急時の放射線従業者の規定値以内です" << QColor(255, 127, 0);
+    QTest::newRow("very dangerous, red") << "50"
+                                         << "非常に危険な数値です" << QColor(255, 0, 0);
 }
 
 void CalculationBindingTest::verdictColour() {

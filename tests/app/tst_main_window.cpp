@@ -36,13 +36,14 @@ QString checkedItem(const MainWindowFixture& f, const char* group) {
     return {};
 }
 
-const char* const HiddenControls[] = {"Label1", "Label2", "Label3", "Button3", "RSK", "LST", "Button6"};
+const char* const HiddenControls[] = {"Label1", "Label2", "Label3", "Button3",
+                                      "RSK",    "LST",    "Button6"};
 
 } // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fieldDefaults_data();
     void fieldDefaults();
     void listDefaults_data();
@@ -71,20 +72,40 @@ void MainWindowTest::fieldDefaults_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     const std::pair<const char*, const char*> rows[] = {
-        {"Edit6", "8.0207"}, {"Edit33", "30.07"}, {"Edit34", "100"}, {"Edit35", "0"}, {"Edit40", "100"},
-        {"Edit41", "0"},     {"Edit4", "0.15"},   {"Edit5", "0.1"},  {"Edit2", "0"},   {"Edit12", ""},
-        {"Edit13", "0.15"},  {"Edit38", ""},      {"Edit42", ""},    {"Edit39", "0.15"}, {"Edit43", "0"},
-        {"Edit44", "0.15"},  {"YEARS", "20"},     {"Edit9", "58.87"}, {"Edit10", "0.05"}, {"Edit29", "0.0001"},
-        {"Edit20", "0.000"}, {"Edit21", "0.000"}, {"Edit22", "0.000"}, {"Label4", "日前の放射線"},
+        {"Edit6", "8.0207"},
+        {"Edit33", "30.07"},
+        {"Edit34", "100"},
+        {"Edit35", "0"},
+        {"Edit40", "100"},
+        {"Edit41", "0"},
+        {"Edit4", "0.15"},
+        {"Edit5", "0.1"},
+        {"Edit2", "0"},
+        {"Edit12", ""},
+        {"Edit13", "0.15"},
+        {"Edit38", ""},
+        {"Edit42", ""},
+        {"Edit39", "0.15"},
+        {"Edit43", "0"},
+        {"Edit44", "0.15"},
+        {"YEARS", "20"},
+        {"Edit9", "58.87"},
+        {"Edit10", "0.05"},
+        {"Edit29", "0.0001"},
+        {"Edit20", "0.000"},
+        {"Edit21", "0.000"},
+        {"Edit22", "0.000"},
+        {"Label4", "日前の放射線"},
         {"Label8", "1年目発がんリスク上昇率(%)"},
     };
     for (const auto& [field, text] : rows) {
         QTest::newRow(field) << field << QString::fromUtf8(text);
     }
     // Every result field and every food input starts empty.
-    for (const char* empty : {"Edit46", "Edit45", "Edit36", "Edit37", "Edit28", "Edit30", "Edit3", "Edit31", "Edit23",
-                              "Edit8", "Edit32", "Edit26", "Edit27", "Edit25", "Edit7", "Edit11", "Edit24", "Edit14",
-                              "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"}) {
+    for (const char* empty :
+         {"Edit46", "Edit45", "Edit36", "Edit37", "Edit28", "Edit30", "Edit3", "Edit31",
+          "Edit23", "Edit8",  "Edit32", "Edit26", "Edit27", "Edit25", "Edit7", "Edit11",
+          "Edit24", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"}) {
         QTest::newRow(empty) << empty << QString();
     }
 }
@@ -100,18 +121,23 @@ void MainWindowTest::listDefaults_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("itemCount");
-    QTest::newRow("nuclide 1 half-life unit") << "ComboBox4" << "日" << 3;
-    QTest::newRow("nuclide 2 half-life unit") << "ComboBox6" << "年" << 3;
-    QTest::newRow("reading 1 unit") << "ComboBox2" << "μSV/h" << 5;
-    QTest::newRow("reading 2 unit") << "ComboBox3" << "μSV/h" << 5;
+    QTest::newRow("nuclide 1 half-life unit") << "ComboBox4"
+                                              << "日" << 3;
+    QTest::newRow("nuclide 2 half-life unit") << "ComboBox6"
+                                              << "年" << 3;
+    QTest::newRow("reading 1 unit") << "ComboBox2"
+                                    << "μSV/h" << 5;
+    QTest::newRow("reading 2 unit") << "ComboBox3"
+                                    << "μSV/h" << 5;
     for (const char* rate : {"ComboBox7", "ComboBox15", "ComboBox16"}) {
         QTest::newRow(rate) << rate << "μSV/h" << 3;
     }
-    for (const char* dose : {"ComboBox17", "ComboBox13", "ComboBox12", "ComboBox1", "ComboBox11", "ComboBox5",
-                             "ComboBox8", "ComboBox9", "ComboBox10"}) {
+    for (const char* dose : {"ComboBox17", "ComboBox13", "ComboBox12", "ComboBox1", "ComboBox11",
+                             "ComboBox5", "ComboBox8", "ComboBox9", "ComboBox10"}) {
         QTest::newRow(dose) << dose << "mSV" << 3;
     }
-    QTest::newRow("graph period") << "ComboBox14" << "１年間" << 3;
+    QTest::newRow("graph period") << "ComboBox14"
+                                  << "１年間" << 3;
 }
 
 void MainWindowTest::listDefaults() {
@@ -130,12 +156,14 @@ void MainWindowTest::startStates_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("readOnly");
     const std::tuple<const char*, bool, bool> rows[] = {
-        {"Edit6", true, false},  {"Edit34", false, false}, {"Edit40", false, true}, {"Edit33", false, false},
-        {"Edit35", false, false}, {"Edit2", false, false},  {"Edit5", false, false},  {"Edit13", false, true},
-        {"Edit38", true, true},  {"Edit42", false, true},  {"Edit43", true, true},   {"Edit44", false, true},
-        {"Edit36", true, true},  {"Edit37", true, true},   {"Edit3", true, true},    {"Edit9", true, true},
-        {"Edit29", false, true}, {"Edit26", true, false},  {"Edit11", true, true},   {"Edit24", true, true},
-        {"Edit20", false, false}, {"Edit14", true, false},
+        {"Edit6", true, false},   {"Edit34", false, false}, {"Edit40", false, true},
+        {"Edit33", false, false}, {"Edit35", false, false}, {"Edit2", false, false},
+        {"Edit5", false, false},  {"Edit13", false, true},  {"Edit38", true, true},
+        {"Edit42", false, true},  {"Edit43", true, true},   {"Edit44", false, true},
+        {"Edit36", true, true},   {"Edit37", true, true},   {"Edit3", true, true},
+        {"Edit9", true, true},    {"Edit29", false, true},  {"Edit26", true, false},
+        {"Edit11", true, true},   {"Edit24", true, true},   {"Edit20", false, false},
+        {"Edit14", true, false},
     };
     for (const auto& [control, enabled, readOnly] : rows) {
         QTest::newRow(control) << control << enabled << readOnly;
@@ -162,7 +190,8 @@ void MainWindowTest::choiceDefaults() {
     QVERIFY(informs->isChecked());
     QVERIFY(!informs->isEnabled());
     QVERIFY(!informs->toolTip().isEmpty());
-    for (const char* disabledList : {"ComboBox6", "ComboBox3", "ComboBox7", "ComboBox1", "ComboBox8"}) {
+    for (const char* disabledList :
+         {"ComboBox6", "ComboBox3", "ComboBox7", "ComboBox1", "ComboBox8"}) {
         QVERIFY2(!f.combo(disabledList)->isEnabled(), disabledList);
     }
     for (const char* disabledButton : {"Button2", "Button9"}) {
@@ -211,8 +240,10 @@ void MainWindowTest::visibleControlsDoNotOverlap() {
         for (qsizetype i = 0; i < shown.size(); ++i) {
             for (qsizetype j = i + 1; j < shown.size(); ++j) {
                 const bool apart = !shown[i]->geometry().intersects(shown[j]->geometry()) ||
-                                   shown[j] == f.find("GroupBox1") || shown[i] == f.find("GroupBox1");
-                QVERIFY2(apart, qPrintable(shown[i]->objectName() + " overlaps " + shown[j]->objectName()));
+                                   shown[j] == f.find("GroupBox1") ||
+                                   shown[i] == f.find("GroupBox1");
+                QVERIFY2(apart, qPrintable(shown[i]->objectName() + " overlaps " +
+                                           shown[j]->objectName()));
             }
         }
     }
@@ -235,7 +266,8 @@ void MainWindowTest::maximisingEnlargesOnlyTheMemo() {
     // The platform gives the maximised window its screen's size.
     QTRY_VERIFY(f.form.height() > 548 || f.form.width() > 855);
     const QSize growth = f.form.size() - QSize(855, 548);
-    QCOMPARE(f.find("Memo1")->geometry(), QRect(92, 432, 761 + growth.width(), 112 + growth.height()));
+    QCOMPARE(f.find("Memo1")->geometry(),
+             QRect(92, 432, 761 + growth.width(), 112 + growth.height()));
     QCOMPARE(f.find("Edit3")->geometry(), annualDose);
     QCOMPARE(f.find("PIC")->geometry(), graph);
     f.form.setWindowState(Qt::WindowNoState);
@@ -269,12 +301,18 @@ void MainWindowTest::fontAndLegendColours() {
 void MainWindowTest::accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("annual dose") << "Edit3" << "年間被曝量";
-    QTest::newRow("time point 1 days") << "Edit1" << "時間指定１";
-    QTest::newRow("age") << "YEARS" << "年齢";
-    QTest::newRow("remaining life") << "Edit9" << "推定余命";
-    QTest::newRow("food, annual dose") << "Edit23" << "年間被曝量(食品)";
-    QTest::newRow("lifetime risk") << "Edit25" << "生涯発癌リスク上昇率(%)";
+    QTest::newRow("annual dose") << "Edit3"
+                                 << "年間被曝量";
+    QTest::newRow("time point 1 days") << "Edit1"
+                                       << "時間指定１";
+    QTest::newRow("age") << "YEARS"
+                         << "年齢";
+    QTest::newRow("remaining life") << "Edit9"
+                                    << "推定余命";
+    QTest::newRow("food, annual dose") << "Edit23"
+                                       << "年間被曝量(食品)";
+    QTest::newRow("lifetime risk") << "Edit25"
+                                   << "生涯発癌リスク上昇率(%)";
 }
 
 void MainWindowTest::accessibleNames() {
@@ -309,10 +347,10 @@ void MainWindowTest::tabOrderOnAFreshStart() {
     // Disabled controls are passed over: at start-up the second nuclide, the second time point
     // and the back-calculation button.
     const QStringList expected{
-        "RadioGroup1", "Edit6",  "ComboBox4", "Edit1",  "Button1", "Edit4",  "ComboBox2", "CheckBox5",
-        "Edit12",      "Button5", "Button4",  "Button7", "ComboBox14", "Edit14", "Edit16", "Edit15",
-        "Edit17",      "Edit18", "Edit19",    "YEARS",  "Edit9",   "SEX",    "Edit10", "Edit11",
-        "Edit24",      "Button8", "RadioGroup1",
+        "RadioGroup1", "Edit6",  "ComboBox4", "Edit1",   "Button1", "Edit4",       "ComboBox2",
+        "CheckBox5",   "Edit12", "Button5",   "Button4", "Button7", "ComboBox14",  "Edit14",
+        "Edit16",      "Edit15", "Edit17",    "Edit18",  "Edit19",  "YEARS",       "Edit9",
+        "SEX",         "Edit10", "Edit11",    "Edit24",  "Button8", "RadioGroup1",
     };
     QStringList visited{focusName(QApplication::focusWidget())};
     for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -326,7 +364,8 @@ void MainWindowTest::hiddenControlsStayHidden() {
     MainWindowFixture f;
     const auto checkHidden = [&f](const char* when) {
         for (const char* name : HiddenControls) {
-            QVERIFY2(!f.find(name)->isVisible(), qPrintable(QString("%1 shown %2").arg(name, when)));
+            QVERIFY2(!f.find(name)->isVisible(),
+                     qPrintable(QString("%1 shown %2").arg(name, when)));
         }
     };
     checkHidden("at start-up");
@@ -347,7 +386,8 @@ void MainWindowTest::memoCitesItsSources() {
     const QStringList lines = memo->toPlainText().split('\n');
     QCOMPARE(lines.size(), 8);
     QCOMPARE(lines[0], QStringLiteral("食品による内部被ばくは"));
-    QVERIFY(lines[1].contains("ICRP Publication 72 https://www.icrp.org/publication.asp?id=ICRP%20Publication%2072"));
+    QVERIFY(lines[1].contains(
+        "ICRP Publication 72 https://www.icrp.org/publication.asp?id=ICRP%20Publication%2072"));
     QCOMPARE(lines[2], QStringLiteral("発がんリスクは"));
     QVERIFY(lines[3].contains("https://www.icrp.org/publication.asp?id=ICRP%20Publication%20103"));
     QCOMPARE(lines[4], QStringLiteral("の資料を元にしています。あくまでも参考に。"));

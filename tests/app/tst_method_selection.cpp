@@ -11,14 +11,15 @@ using guitest::MainWindowFixture;
 namespace {
 
 const char* const HalfLifeGroup[] = {"Edit6", "ComboBox4"};
-const char* const SecondPointGroup[] = {"Edit2", "Label5", "Button2", "Edit5", "ComboBox3", "Edit36", "Edit37", "ComboBox7"};
+const char* const SecondPointGroup[] = {"Edit2",     "Label5", "Button2", "Edit5",
+                                        "ComboBox3", "Edit36", "Edit37",  "ComboBox7"};
 const char* const MixGroup[] = {"Edit33", "ComboBox6", "Edit34", "Edit35"};
 
 } // namespace
 
 class MethodSelectionTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void enablingAndReset_data();
     void enablingAndReset();
     void disabledFieldsKeepTheirText();
@@ -82,17 +83,50 @@ void MethodSelectionTest::complement_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("other");
     QTest::addColumn<QString>("otherShows");
-    QTest::newRow("30 gives 70") << "Edit34" << "30" << "Edit35" << "70";
-    QTest::newRow("complement cut to seven characters") << "Edit34" << "33.33333" << "Edit35" << "66.6666";
-    QTest::newRow("above 100 gives all to nuclide 1") << "Edit34" << "150" << "Edit35" << "0";
-    QTest::newRow("negative gives all to nuclide 1") << "Edit34" << "-5" << "Edit35" << "0";
-    QTest::newRow("text counts as 0") << "Edit34" << "abc" << "Edit35" << "100";
-    QTest::newRow("deleted counts as 0") << "Edit34" << "" << "Edit35" << "100";
-    QTest::newRow("full-width digits") << "Edit34" << "２５" << "Edit35" << "75";
-    QTest::newRow("second share 25") << "Edit35" << "25" << "Edit34" << "75";
-    QTest::newRow("second share above 100") << "Edit35" << "150" << "Edit34" << "100";
-    QTest::newRow("second share negative") << "Edit35" << "-5" << "Edit34" << "100";
-    QTest::newRow("second share text") << "Edit35" << "abc" << "Edit34" << "100";
+    QTest::newRow("30 gives 70") << "Edit34"
+                                 << "30"
+                                 << "Edit35"
+                                 << "70";
+    QTest::newRow("complement cut to seven characters") << "Edit34"
+                                                        << "33.33333"
+                                                        << "Edit35"
+                                                        << "66.6666";
+    QTest::newRow("above 100 gives all to nuclide 1") << "Edit34"
+                                                      << "150"
+                                                      << "Edit35"
+                                                      << "0";
+    QTest::newRow("negative gives all to nuclide 1") << "Edit34"
+                                                     << "-5"
+                                                     << "Edit35"
+                                                     << "0";
+    QTest::newRow("text counts as 0") << "Edit34"
+                                      << "abc"
+                                      << "Edit35"
+                                      << "100";
+    QTest::newRow("deleted counts as 0") << "Edit34"
+                                         << ""
+                                         << "Edit35"
+                                         << "100";
+    QTest::newRow("full-width digits") << "Edit34"
+                                       << "２５"
+                                       << "Edit35"
+                                       << "75";
+    QTest::newRow("second share 25") << "Edit35"
+                                     << "25"
+                                     << "Edit34"
+                                     << "75";
+    QTest::newRow("second share above 100") << "Edit35"
+                                            << "150"
+                                            << "Edit34"
+                                            << "100";
+    QTest::newRow("second share negative") << "Edit35"
+                                           << "-5"
+                                           << "Edit34"
+                                           << "100";
+    QTest::newRow("second share text") << "Edit35"
+                                       << "abc"
+                                       << "Edit34"
+                                       << "100";
 }
 
 void MethodSelectionTest::complement() {

@@ -7,7 +7,7 @@ using guitest::MainWindowFixture;
 
 class PersonBindingTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void lifeExpectancy_data();
     void lifeExpectancy();
     void everyInvalidKeystrokeIsReported();
@@ -21,7 +21,8 @@ void PersonBindingTest::lifeExpectancy_data() {
     QTest::addColumn<QString>("caption");
     const QString adult = QStringLiteral("1年目発がんリスク上昇率(%)");
     const QString child = QStringLiteral("1年目小児がんリスク上昇率(%)");
-    QTest::newRow("man of 20, single-precision table value") << "20" << 0 << "58.8699989318848" << adult;
+    QTest::newRow("man of 20, single-precision table value")
+        << "20" << 0 << "58.8699989318848" << adult;
     QTest::newRow("woman of 110") << "110" << 1 << "1" << adult;
     QTest::newRow("woman of 105") << "105" << 1 << "1.5" << adult;
     QTest::newRow("-0.5 is cut to age 0") << "-0.5" << 0 << "78.3000030517578" << child;
