@@ -14,7 +14,9 @@
 
 namespace {
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -63,15 +65,21 @@ void TForm1::applyWrite(const calc::FieldWrite& write) {
             edit(name)->setText(fromStd(write.text));
         }
         break;
-    case calc::FieldWrite::Kind::Item: combo(name)->setCurrentIndex(write.item); break;
-    case calc::FieldWrite::Kind::Enable: control(name)->setEnabled(true); break;
+    case calc::FieldWrite::Kind::Item:
+        combo(name)->setCurrentIndex(write.item);
+        break;
+    case calc::FieldWrite::Kind::Enable:
+        control(name)->setEnabled(true);
+        break;
     case calc::FieldWrite::Kind::Verdict: {
         QLineEdit* verdict = edit(name);
         verdict->setText(fromStd(write.text));
         QPalette palette = verdict->palette();
-        palette.setColor(QPalette::Text, write.colour == calc::VerdictColour::Orange ? QColor(255, 127, 0)
-                                         : write.colour == calc::VerdictColour::Red  ? QColor(255, 0, 0)
-                                                                                     : this->palette().color(QPalette::WindowText));
+        palette.setColor(QPalette::Text, write.colour == calc::VerdictColour::Orange
+                                             ? QColor(255, 127, 0)
+                                         : write.colour == calc::VerdictColour::Red
+                                             ? QColor(255, 0, 0)
+                                             : this->palette().color(QPalette::WindowText));
         verdict->setPalette(palette);
         break;
     }
@@ -81,17 +89,22 @@ void TForm1::applyWrite(const calc::FieldWrite& write) {
 
 void TForm1::showEnding(const calc::CalculationOutcome& outcome) {
     switch (outcome.ending) {
-    case calc::Ending::Completed: ComboBox14Change(); break;
+    case calc::Ending::Completed:
+        ComboBox14Change();
+        break;
     case calc::Ending::BelowBackground:
     case calc::Ending::ReadingIncreases:
         desktop_.showMessage(this, fromStd(outcome.message), QStringLiteral("Halvenor"));
         break;
-    case calc::Ending::FloatingPointFault: desktop_.showError(this, fromStd(outcome.message)); break;
+    case calc::Ending::FloatingPointFault:
+        desktop_.showError(this, fromStd(outcome.message));
+        break;
     }
 }
 
 void TForm1::Button4Click() {
-    const calc::CalculationOutcome outcome = calc::runCalculation(gatherCalculationFields(), ExposureModel);
+    const calc::CalculationOutcome outcome =
+        calc::runCalculation(gatherCalculationFields(), ExposureModel);
     ExposureModel = outcome.model;
     FoodAnnualDose = outcome.foodAnnualDoseSv;
     for (const calc::FieldWrite& write : outcome.writes) {

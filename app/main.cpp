@@ -13,7 +13,8 @@ namespace {
 
 // Qt's own texts (context menus, message box buttons) in Japanese like the rest of the program.
 void loadJapaneseQtTexts(QApplication& app, QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator.load(QStringLiteral("qtbase_ja"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(&translator);
     }
 }

@@ -10,13 +10,13 @@ namespace {
 
 // Keeps MixPercentGuard set while one write or one handler runs, and clears it even on an error.
 class GuardScope {
-public:
+  public:
     explicit GuardScope(bool& guard) : guard_(guard) { guard_ = true; }
     ~GuardScope() { guard_ = false; }
     GuardScope(const GuardScope&) = delete;
     GuardScope& operator=(const GuardScope&) = delete;
 
-private:
+  private:
     bool& guard_;
 };
 
@@ -42,13 +42,15 @@ void TForm1::RadioGroup1Click() {
     const bool halfLife = method != calc::DecayMethod::NoDecay;
     const bool twoPoint = method == calc::DecayMethod::TwoPointInterpolation ||
                           method == calc::DecayMethod::TwoPointNuclideMix;
-    const bool mix = method == calc::DecayMethod::NuclideMix || method == calc::DecayMethod::TwoPointNuclideMix;
+    const bool mix =
+        method == calc::DecayMethod::NuclideMix || method == calc::DecayMethod::TwoPointNuclideMix;
 
     const std::pair<const char*, bool> states[] = {
-        {"Edit6", halfLife}, {"ComboBox4", halfLife}, {"Edit2", twoPoint},  {"Edit5", twoPoint},
-        {"ComboBox3", twoPoint}, {"Button2", twoPoint}, {"Label5", twoPoint}, {"Edit33", mix},
-        {"Edit34", mix},     {"Edit35", mix},       {"Edit36", twoPoint}, {"Edit37", twoPoint},
-        {"ComboBox6", mix},  {"ComboBox7", twoPoint},
+        {"Edit6", halfLife},  {"ComboBox4", halfLife}, {"Edit2", twoPoint},
+        {"Edit5", twoPoint},  {"ComboBox3", twoPoint}, {"Button2", twoPoint},
+        {"Label5", twoPoint}, {"Edit33", mix},         {"Edit34", mix},
+        {"Edit35", mix},      {"Edit36", twoPoint},    {"Edit37", twoPoint},
+        {"ComboBox6", mix},   {"ComboBox7", twoPoint},
     };
     for (const auto& [name, enabled] : states) {
         control(name)->setEnabled(enabled);
@@ -59,6 +61,10 @@ void TForm1::RadioGroup1Click() {
     }
 }
 
-void TForm1::Edit34Change() { writeComplement(MixPercentGuard, edit("Edit34"), edit("Edit35"), 100); }
+void TForm1::Edit34Change() {
+    writeComplement(MixPercentGuard, edit("Edit34"), edit("Edit35"), 100);
+}
 
-void TForm1::Edit35Change() { writeComplement(MixPercentGuard, edit("Edit35"), edit("Edit34"), 0); }
+void TForm1::Edit35Change() {
+    writeComplement(MixPercentGuard, edit("Edit35"), edit("Edit34"), 0);
+}

@@ -16,11 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <exception>
 #include <stdexcept>
@@ -39,7 +39,9 @@ QFont windowFont() {
     return font;
 }
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+QString fromUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QStringList itemList(layout::Items items) {
     QStringList list;
@@ -77,7 +79,8 @@ QButtonGroup* fillRadioGroup(QGroupBox* box, const layout::Control& spec) {
 QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     const QString text = fromUtf8(spec.text);
     switch (spec.kind) {
-    case layout::Kind::Label: return new QLabel(text, parent);
+    case layout::Kind::Label:
+        return new QLabel(text, parent);
     case layout::Kind::Edit: {
         auto* edit = new QLineEdit(text, parent);
         edit->setReadOnly(spec.flags & layout::ReadOnly);
@@ -90,32 +93,36 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
         combo->setCurrentIndex(spec.item);
         return combo;
     }
-    case layout::Kind::Button: return new QPushButton(text, parent);
+    case layout::Kind::Button:
+        return new QPushButton(text, parent);
     case layout::Kind::Check: {
         auto* check = new QCheckBox(text, parent);
         check->setChecked(spec.flags & layout::Checked);
         return check;
     }
     case layout::Kind::RadioGroup:
-    case layout::Kind::GroupBox: return new QGroupBox(text, parent);
+    case layout::Kind::GroupBox:
+        return new QGroupBox(text, parent);
     case layout::Kind::Memo: {
         auto* memo = new QPlainTextEdit(text, parent);
         memo->setReadOnly(true);
-        // Eight lines fit the memo's 112 pixels only without the default inner margin.
+        // Eight lines fit the memo's 112 pixels only without the default inner margin and
+        // without a horizontal scroll bar; long lines wrap instead.
         memo->document()->setDocumentMargin(1);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return memo;
     }
     }
     throw std::logic_error("unknown control kind");
 }
 
-// Labels whose size the design leaves open, and texts a little wider in this font than in the
-// original one, get the width their text needs so that nothing is cut off.
+// Labels whose size the design leaves open, and captions a little wider in this font than the
+// design assumed, get the width their text needs so that nothing is cut off.
 QRect placeFor(const layout::Control& spec, const QWidget* widget) {
     const QSize hint = widget->sizeHint();
     if (spec.kind == layout::Kind::Label) {
         return {spec.place.x, spec.place.y, std::max(spec.place.width, hint.width()),
-                spec.place.height > 0 ? std::max(spec.place.height, hint.height()) : hint.height()};
+                spec.place.height > 0 ? spec.place.height : hint.height()};
     }
     return {spec.place.x, spec.place.y, spec.place.width, spec.place.height};
 }
@@ -167,26 +174,30 @@ void TForm1::setUpTabOrder() {
         }
     }
     QWidget* previous = nullptr;
-    for (const char* name : layout::tabOrder()) {
-        QWidget* widget = control(name);
-        if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-            // A radio group is entered on its items.
-            for (QRadioButton* radio : box->findChildren<QRadioButton*>()) {
-                radio->setFocusPolicy(Qt::StrongFocus);
-            }
-            widget = box->findChildren<QRadioButton*>().constFirst();
-        }
+    const auto append = [this, &previous](QWidget* widget) {
         widget->setFocusPolicy(Qt::StrongFocus);
         if (previous) {
             setTabOrder(previous, widget);
         }
         previous = widget;
+    };
+    for (const char* name : layout::tabOrder()) {
+        QWidget* widget = control(name);
+        if (qobject_cast<QGroupBox*>(widget)) {
+            // A radio group is entered on its checked item; the arrow keys move between items.
+            for (QRadioButton* item : widget->findChildren<QRadioButton*>()) {
+                append(item);
+            }
+        } else {
+            append(widget);
+        }
     }
 }
 
 template <typename Sender, typename Signal>
 void TForm1::bindEvent(const Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    connect(sender, signal, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    connect(sender, signal, this,
+            [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::wireEvents() {
@@ -304,7 +315,9 @@ QLabel* TForm1::label(const char* name) const {
     return text;
 }
 
-int TForm1::selectedMethod() const { return methodButtons_->checkedId(); }
+int TForm1::selectedMethod() const {
+    return methodButtons_->checkedId();
+}
 
 void TForm1::FormCreate() {
     setUpTimePoints();
@@ -312,12 +325,16 @@ void TForm1::FormCreate() {
     // until the first calculation.
 }
 
-void TForm1::Button7Click() { desktop_.openUrl(QUrl(QString::fromLatin1(HomePage))); }
+void TForm1::Button7Click() {
+    desktop_.openUrl(QUrl(QString::fromLatin1(HomePage)));
+}
 
 void TForm1::Button8Click() {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString besideProgram = programDir.filePath(QStringLiteral("manual/index.html"));
-    const QString installed = programDir.filePath(QStringLiteral("../share/halvenor/manual/index.html"));
-    const QString manual = QFile::exists(besideProgram) || !QFile::exists(installed) ? besideProgram : installed;
+    const QString installed =
+        programDir.filePath(QStringLiteral("../share/halvenor/manual/index.html"));
+    const QString manual =
+        QFile::exists(besideProgram) || !QFile::exists(installed) ? besideProgram : installed;
     desktop_.openUrl(QUrl::fromLocalFile(QDir::cleanPath(manual)));
 }

@@ -173,36 +173,50 @@ constexpr std::array Controls{
 constexpr std::array<const char*, 5> DoseRateUnits{"mSV/h", "μSV/h", "nSV/h", "μGy/h", "nGy/h"};
 constexpr std::array<const char*, 3> DoseUnits{"SV", "mSV", "μSV"};
 constexpr std::array<const char*, 3> HalfLifeUnits{"時間", "日", "年"};
-constexpr std::array<const char*, 5> Methods{"減衰なし", "2点補完", "指定半減期", "核種混合", "2点核種混合"};
+constexpr std::array<const char*, 5> Methods{"減衰なし", "2点補完", "指定半減期", "核種混合",
+                                             "2点核種混合"};
 constexpr std::array<const char*, 2> Sexes{"男", "女"};
 constexpr std::array<const char*, 3> Periods{"１年間", "30年間", "1000年間"};
 
 constexpr std::array TabOrder{
-    "RadioGroup1", "Edit6",  "ComboBox4", "Edit34", "Edit33",  "ComboBox6",  "Edit35", "Edit1",
-    "Button1",     "Edit4",  "ComboBox2", "Edit2",  "Button2", "Edit5",      "ComboBox3", "CheckBox5",
-    "Edit12",      "Button5", "Button4",  "Button7", "ComboBox14", "Edit14", "Edit16", "Edit15",
-    "Edit17",      "Edit18", "Edit19",    "YEARS",  "Edit9",   "SEX",        "Edit10", "Edit29",
-    "Edit11",      "Edit24", "Button8",   "Button9",
+    "RadioGroup1", "Edit6",   "ComboBox4",  "Edit34",    "Edit33",    "ComboBox6",
+    "Edit35",      "Edit1",   "Button1",    "Edit4",     "ComboBox2", "Edit2",
+    "Button2",     "Edit5",   "ComboBox3",  "CheckBox5", "Edit12",    "Button5",
+    "Button4",     "Button7", "ComboBox14", "Edit14",    "Edit16",    "Edit15",
+    "Edit17",      "Edit18",  "Edit19",     "YEARS",     "Edit9",     "SEX",
+    "Edit10",      "Edit29",  "Edit11",     "Edit24",    "Button8",   "Button9",
 };
 
 } // namespace
 
-std::span<const Control> mainWindowControls() { return Controls; }
+std::span<const Control> mainWindowControls() {
+    return Controls;
+}
 
 std::span<const char* const> itemTexts(Items items) {
     switch (items) {
-    case Items::DoseRate: return DoseRateUnits;
-    case Items::ShortDoseRate: return std::span(DoseRateUnits).first(3);
-    case Items::Dose: return DoseUnits;
-    case Items::HalfLife: return HalfLifeUnits;
-    case Items::Methods: return Methods;
-    case Items::Sexes: return Sexes;
-    case Items::Periods: return Periods;
-    case Items::None: break;
+    case Items::DoseRate:
+        return DoseRateUnits;
+    case Items::ShortDoseRate:
+        return std::span(DoseRateUnits).first(3);
+    case Items::Dose:
+        return DoseUnits;
+    case Items::HalfLife:
+        return HalfLifeUnits;
+    case Items::Methods:
+        return Methods;
+    case Items::Sexes:
+        return Sexes;
+    case Items::Periods:
+        return Periods;
+    case Items::None:
+        break;
     }
     return {};
 }
 
-std::span<const char* const> tabOrder() { return TabOrder; }
+std::span<const char* const> tabOrder() {
+    return TabOrder;
+}
 
 } // namespace layout

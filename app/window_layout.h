@@ -33,9 +33,9 @@ struct Control {
     Kind kind = Kind::Label;
     const char* name = "";
     Place place;
-    const char* text = "";           // caption, or default content of an edit field (UTF-8)
+    const char* text = ""; // caption, or default content of an edit field (UTF-8)
     Items items = Items::None;
-    int item = -1;                   // default item of a list or radio group
+    int item = -1; // default item of a list or radio group
     unsigned flags = 0;
     QRgb colour = 0;                 // text colour of a coloured label (with Bold)
     const char* accessibleName = ""; // the row title a screen reader says

@@ -1,0 +1,252 @@
+// Pressing "線量計算": every output of the calculation lands in its field, input-check messages
+// and floating-point faults end the press with what was written kept, and the window stays usable.
+#include "calc/calculator.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <map>
+
+using guitest::MainWindowFixture;
+
+namespace {
+
+// The fields of a fresh window, written out from the design's defaults rather than read back
+// from the window, so that a field the window gathers from the wrong control shows up.
+calc::CalculationFields freshStartFields(const TForm1& form) {
+    calc::CalculationFields fields;
+    fields.method = 2;
+    fields.ageText = "20";
+    fields.lifeExpectancyText = "58.87";
+    fields.backgroundText = "0.05";
+    fields.thresholdText = "0.0001";
+    fields.firstReadingText = "0.15";
+    fields.firstReadingUnit = 1;
+    fields.secondReadingText = "0.1";
+    fields.secondReadingUnit = 1;
+    fields.halfLife1Text = "8.0207";
+    fields.halfLife1Unit = 1;
+    fields.halfLife2Text = "30.07";
+    fields.halfLife2Unit = 2;
+    fields.percent1Text = "100";
+    fields.percent2Text = "0";
+    fields.stayEndChecked = false;
+    fields.sexItem = 0;
+    fields.firstPointDay = form.FirstPointDay;
+    fields.secondPointDay = form.SecondPointDay;
+    return fields;
+}
+
+QString shownText(const MainWindowFixture& f, const std::string& name) {
+    return f.text(name.c_str());
+}
+
+const char* const ResultFields[] = {"Edit36", "Edit37", "Edit28", "Edit30", "Edit3",
+                                    "Edit31", "Edit8",  "Edit32", "Edit26", "Edit27",
+                                    "Edit25", "Edit7",  "Edit11", "Edit24"};
+
+} // namespace
+
+class CalculationBindingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void defaultsFillEveryResult();
+    void everyPressEnablesTheBackCalculationButton();
+    void inputChecks_data();
+    void inputChecks();
+    void earlierResultsStayAfterAStop();
+    void floatingPointFaultLeavesTheWindowUsable();
+    void derivedSharesAreNotComplemented();
+    void verdictColour_data();
+    void verdictColour();
+};
+
+void CalculationBindingTest::defaultsFillEveryResult() {
+    MainWindowFixture f;
+    f.click("Button4");
+    QVERIFY(f.desktop.messages.isEmpty());
+    QVERIFY(f.desktop.errors.isEmpty());
+    QCOMPARE(f.text("Edit24"), QStringLiteral("一般の放射線量限度(国内自然との合算)以内です"));
+    QCOMPARE(f.text("Edit26"), QStringLiteral("0.00011"));
+    QCOMPARE(f.text("Edit25"), QStringLiteral("0.00012"));
+    QCOMPARE(f.text("Edit27"), QStringLiteral("0.00048"));
+    QCOMPARE(f.text("Edit7"), QStringLiteral("0"));
+    // About 0.4661 mSv a year, shown in μSv.
+    QCOMPARE(f.text("Edit3"), QStringLiteral("466.10"));
+    QCOMPARE(f.combo("ComboBox1")->currentText(), QStringLiteral("μSV"));
+
+    const calc::CalculationOutcome expected =
+        calc::runCalculation(freshStartFields(f.form), calc::ExposureModel{});
+    QCOMPARE(expected.ending, calc::Ending::Completed);
+    // Later writes of a field replace earlier ones; the window must show the last of each.
+    std::map<std::string, const calc::FieldWrite*> last;
+    for (const calc::FieldWrite& write : expected.writes) {
+        last[write.field + (write.kind == calc::FieldWrite::Kind::Item ? "#item" : "")] = &write;
+    }
+    for (const auto& [key, write] : last) {
+        switch (write->kind) {
+        case calc::FieldWrite::Kind::Text:
+        case calc::FieldWrite::Kind::Verdict:
+            QCOMPARE(shownText(f, write->field), QString::fromStdString(write->text));
+            break;
+        case calc::FieldWrite::Kind::Item:
+            QCOMPARE(f.combo(write->field.c_str())->currentIndex(), write->item);
+            break;
+        case calc::FieldWrite::Kind::Enable:
+            QVERIFY(f.find(write->field.c_str())->isEnabled());
+            break;
+        }
+    }
+    for (const char* result : ResultFields) {
+        QVERIFY2(!f.text(result).isEmpty(), result);
+    }
+    QCOMPARE(f.form.ExposureModel.FirstExcessRate, expected.model.FirstExcessRate);
+    QCOMPARE(f.form.ExposureModel.ExtinctionDays, expected.model.ExtinctionDays);
+}
+
+void CalculationBindingTest::everyPressEnablesTheBackCalculationButton() {
+    MainWindowFixture f;
+    QVERIFY(!f.find("Button9")->isEnabled());
+    f.type("Edit4", "0.03"); // below the background: the press stops with a message
+    f.click("Button4");
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QVERIFY(f.find("Button9")->isEnabled());
+    f.type("Edit4", "0.15");
+    f.click("Button4");
+    QVERIFY(f.find("Button9")->isEnabled());
+}
+
+void CalculationBindingTest::inputChecks_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("firstReading");
+    QTest::addColumn<QString>("secondReading");
+    QTest::addColumn<QString>("message");
+    const QString below = QString::fromUtf8(calc::BelowBackgroundMessage);
+    const QString increases = QString::fromUtf8(calc::ReadingIncreasesMessage);
+    QTest::newRow("below background, given half-life") << 2 << "0.03"
+                                                       << "0.1" << below;
+    QTest::newRow("below background, two points") << 1 << "0.03"
+                                                  << "0.01" << below;
+    QTest::newRow("two points, reading rises") << 1 << "0.15"
+                                               << "0.2" << increases;
+    QTest::newRow("two points, reading equal") << 1 << "0.15"
+                                               << "0.15" << increases;
+    QTest::newRow("two-point mix, reading rises") << 4 << "0.15"
+                                                  << "0.2" << increases;
+}
+
+void CalculationBindingTest::inputChecks() {
+    QFETCH(int, method);
+    QFETCH(QString, firstReading);
+    QFETCH(QString, secondReading);
+    QFETCH(QString, message);
+    MainWindowFixture f;
+    f.form.FirstPointDay = -30; // the second reading a month after the first
+    f.choose("RadioGroup1", method);
+    f.type("Edit4", firstReading);
+    f.type("Edit5", secondReading);
+    f.type("Edit14", "100"); // iodine in vegetables: the food rows are written before the checks
+    f.click("Button4");
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QCOMPARE(f.desktop.messages[0].text, message);
+    QCOMPARE(f.desktop.messages[0].caption, QStringLiteral("Halvenor"));
+    QVERIFY(f.desktop.errors.isEmpty());
+    QVERIFY2(f.text("Edit20") != QStringLiteral("0.000"),
+             "the food dose is written before the check");
+    QVERIFY(!f.text("Edit23").isEmpty());
+    for (const char* result : ResultFields) {
+        QVERIFY2(f.text(result).isEmpty(), result);
+    }
+    QCOMPARE(f.text("Edit6"), QStringLiteral("8.0207"));
+}
+
+void CalculationBindingTest::earlierResultsStayAfterAStop() {
+    MainWindowFixture f;
+    f.click("Button4");
+    const QString annual = f.text("Edit3");
+    const QString verdict = f.text("Edit24");
+    f.type("Edit4", "0.01");
+    f.click("Button4");
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QCOMPARE(f.text("Edit3"), annual);
+    QCOMPARE(f.text("Edit24"), verdict);
+}
+
+void CalculationBindingTest::floatingPointFaultLeavesTheWindowUsable() {
+    MainWindowFixture f;
+    f.form.FirstPointDay = -30;
+    f.choose("RadioGroup1", 4);
+    // Equal half-lives leave the two shares without a solution.
+    f.type("Edit6", "30.07");
+    f.combo("ComboBox4")->setCurrentIndex(2);
+    f.click("Button4");
+    QCOMPARE(f.desktop.errors.size(), 1);
+    QVERIFY(!f.desktop.errors[0].isEmpty());
+    QVERIFY(f.desktop.messages.isEmpty());
+    QVERIFY(!f.form.MixPercentGuard);
+    QVERIFY(f.find("Button9")->isEnabled());
+
+    f.desktop.clear();
+    f.choose("RadioGroup1", 2);
+    f.type("Edit6", "8.0207");
+    f.combo("ComboBox4")->setCurrentIndex(1);
+    f.click("Button4");
+    QVERIFY(f.desktop.errors.isEmpty());
+    QCOMPARE(f.text("Edit24"), QStringLiteral("一般の放射線量限度(国内自然との合算)以内です"));
+}
+
+void CalculationBindingTest::derivedSharesAreNotComplemented() {
+    MainWindowFixture f;
+    f.form.FirstPointDay = -30;
+    f.choose("RadioGroup1", 4);
+    f.type("Edit4", "1");
+    f.type("Edit5", "0.5");
+    f.click("Button4");
+    QVERIFY(f.desktop.errors.isEmpty());
+    QVERIFY(f.desktop.messages.isEmpty());
+    const double first = f.text("Edit34").toDouble();
+    const double second = f.text("Edit35").toDouble();
+    QVERIFY2(first > 0 && second > 0, qPrintable(f.text("Edit34") + " / " + f.text("Edit35")));
+    QVERIFY(f.text("Edit34").size() <= 7);
+    QVERIFY(f.text("Edit35").size() <= 7);
+    QVERIFY(!f.form.MixPercentGuard);
+    // The user's own typing is complemented again afterwards.
+    f.type("Edit34", "40");
+    QCOMPARE(f.text("Edit35"), QStringLiteral("60"));
+}
+
+void CalculationBindingTest::verdictColour_data() {
+    QTest::addColumn<QString>("readingMicroSvPerHour");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QColor>("colour");
+    // With no decay the excess rate holds all year: 20 μSv/h give about 175 mSv, 50 μSv/h about
+    // 438.
+    QTest::newRow("emergency workers' limit, orange")
+        << "20"
+        << "緊急時の放射線従業者の規定値以内です" << QColor(255, 127, 0);
+    QTest::newRow("very dangerous, red") << "50"
+                                         << "非常に危険な数値です" << QColor(255, 0, 0);
+}
+
+void CalculationBindingTest::verdictColour() {
+    QFETCH(QString, readingMicroSvPerHour);
+    QFETCH(QString, verdict);
+    QFETCH(QColor, colour);
+    MainWindowFixture f;
+    const QColor windowText = f.edit("Edit24")->palette().color(QPalette::Text);
+    f.choose("RadioGroup1", 0);
+    f.type("Edit4", readingMicroSvPerHour);
+    f.click("Button4");
+    QCOMPARE(f.text("Edit24"), verdict);
+    QCOMPARE(f.edit("Edit24")->palette().color(QPalette::Text), colour);
+    // A later small dose shows its verdict in the window-text colour again.
+    f.type("Edit4", "0.15");
+    f.click("Button4");
+    QCOMPARE(f.edit("Edit24")->palette().color(QPalette::Text), windowText);
+}
+
+QTEST_MAIN(CalculationBindingTest)
+#include "tst_calculation_binding.moc"

@@ -13,15 +13,21 @@
 
 namespace guitest {
 
-QDate fixedToday() { return {2024, 6, 1}; }
+QDate fixedToday() {
+    return {2024, 6, 1};
+}
 
 void FakeDesktopServices::showMessage(QWidget*, const QString& text, const QString& caption) {
     messages.append({text, caption});
 }
 
-void FakeDesktopServices::showError(QWidget*, const QString& text) { errors.append(text); }
+void FakeDesktopServices::showError(QWidget*, const QString& text) {
+    errors.append(text);
+}
 
-void FakeDesktopServices::openUrl(const QUrl& url) { openedUrls.append(url); }
+void FakeDesktopServices::openUrl(const QUrl& url) {
+    openedUrls.append(url);
+}
 
 void FakeDesktopServices::clear() {
     messages.clear();
@@ -36,7 +42,9 @@ ModalWatchdog::ModalWatchdog() {
     timer_.start();
 }
 
-void ModalWatchdog::expect(std::function<void(QWidget*)> handler) { handlers_.push_back(std::move(handler)); }
+void ModalWatchdog::expect(std::function<void(QWidget*)> handler) {
+    handlers_.push_back(std::move(handler));
+}
 
 void ModalWatchdog::look() {
     QWidget* dialog = QApplication::activeModalWidget();
@@ -44,7 +52,8 @@ void ModalWatchdog::look() {
         return;
     }
     if (handlers_.empty()) {
-        unexpected_ << dialog->metaObject()->className() + QStringLiteral(" ") + dialog->windowTitle();
+        unexpected_ << dialog->metaObject()->className() + QStringLiteral(" ") +
+                           dialog->windowTitle();
         dialog->close();
         return;
     }
@@ -57,8 +66,8 @@ void ModalWatchdog::verify() {
     for (const QString& dialog : std::as_const(unexpected_)) {
         QTest::qVerify(false, "no unexpected modal dialog", qPrintable(dialog), __FILE__, __LINE__);
     }
-    QTest::qVerify(handlers_.empty(), "handlers_.empty()", "an expected modal dialog never opened", __FILE__,
-                   __LINE__);
+    QTest::qVerify(handlers_.empty(), "handlers_.empty()", "an expected modal dialog never opened",
+                   __FILE__, __LINE__);
     unexpected_.clear();
     handlers_.clear();
 }
@@ -78,11 +87,17 @@ MainWindowFixture::MainWindowFixture() : form(withFixedLocale(desktop)) {
     form.show();
 }
 
-MainWindowFixture::~MainWindowFixture() { watchdog.verify(); }
+MainWindowFixture::~MainWindowFixture() {
+    watchdog.verify();
+}
 
-QLineEdit* MainWindowFixture::edit(const char* name) const { return find<QLineEdit>(name); }
+QLineEdit* MainWindowFixture::edit(const char* name) const {
+    return find<QLineEdit>(name);
+}
 
-QComboBox* MainWindowFixture::combo(const char* name) const { return find<QComboBox>(name); }
+QComboBox* MainWindowFixture::combo(const char* name) const {
+    return find<QComboBox>(name);
+}
 
 QString MainWindowFixture::text(const char* name) const {
     if (auto* caption = qobject_cast<QLabel*>(find(name))) {
@@ -95,7 +110,12 @@ void MainWindowFixture::type(const char* field, const QString& text) {
     QLineEdit* target = edit(field);
     target->selectAll();
     QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
+    // Key by key with the character as the key's text, so that full-width characters from an
+    // input method type like any other.
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
 }
 
 void MainWindowFixture::click(const char* button) {

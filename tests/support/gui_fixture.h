@@ -24,7 +24,7 @@ namespace guitest {
 QDate fixedToday();
 
 class FakeDesktopServices final : public DesktopServices {
-public:
+  public:
     struct Message {
         QString text;
         QString caption;
@@ -42,7 +42,7 @@ public:
     QStringList errors;
     QList<QUrl> openedUrls;
 
-private:
+  private:
     QDate today_ = fixedToday();
 };
 
@@ -50,7 +50,7 @@ private:
 // handed to that handler, which must close it; any other one is recorded and closed so that the
 // test fails instead of hanging.
 class ModalWatchdog : public QObject {
-public:
+  public:
     ModalWatchdog();
 
     void expect(std::function<void(QWidget* dialog)> handler);
@@ -58,7 +58,7 @@ public:
     void verify();
     const QStringList& unexpectedDialogs() const { return unexpected_; }
 
-private:
+  private:
     void look();
 
     QTimer timer_;
@@ -67,8 +67,7 @@ private:
 };
 
 // The child of `root` named `name`; a missing or differently typed control ends the test.
-template <typename Widget>
-Widget* findNamed(const QObject* root, const QString& name) {
+template <typename Widget> Widget* findNamed(const QObject* root, const QString& name) {
     auto* widget = root->findChild<Widget*>(name);
     if (!widget) {
         throw std::runtime_error("no control of the expected kind named " + name.toStdString());
@@ -78,14 +77,13 @@ Widget* findNamed(const QObject* root, const QString& name) {
 
 // A fresh main window, built and shown as at start-up (main window, then the dialogs).
 class MainWindowFixture {
-public:
+  public:
     MainWindowFixture();
     ~MainWindowFixture();
     MainWindowFixture(const MainWindowFixture&) = delete;
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
 
-    template <typename Widget = QWidget>
-    Widget* find(const char* name) const {
+    template <typename Widget = QWidget> Widget* find(const char* name) const {
         return findNamed<Widget>(&form, QString::fromUtf8(name));
     }
     QLineEdit* edit(const char* name) const;
