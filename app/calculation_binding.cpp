@@ -1,6 +1,8 @@
 // The dose calculation button: gathers the fields, runs the calculation and writes its outputs.
 #include "app/tform1.h"
 
+#include "app/field_text.h"
+
 #include "app/desktop_services.h"
 #include "calc/calculator.h"
 
@@ -62,7 +64,7 @@ void TForm1::applyWrite(const calc::FieldWrite& write) {
         if (auto* caption = qobject_cast<QLabel*>(control(name))) {
             caption->setText(fromStd(write.text));
         } else {
-            edit(name)->setText(fromStd(write.text));
+            writeFieldText(edit(name), fromStd(write.text));
         }
         break;
     case calc::FieldWrite::Kind::Item:
@@ -73,7 +75,7 @@ void TForm1::applyWrite(const calc::FieldWrite& write) {
         break;
     case calc::FieldWrite::Kind::Verdict: {
         QLineEdit* verdict = edit(name);
-        verdict->setText(fromStd(write.text));
+        writeFieldText(verdict, fromStd(write.text));
         QPalette palette = verdict->palette();
         palette.setColor(QPalette::Text, write.colour == calc::VerdictColour::Orange
                                              ? QColor(255, 127, 0)

@@ -1,6 +1,8 @@
 // The rough graph, its pointer readout and the back-calculation row. The numbers and texts come
 // from graph/; this file only reads the fields and writes the results.
 #include "app/tform1.h"
+
+#include "app/field_text.h"
 #include "graph/back_calculation.h"
 #include "graph/graph_view.h"
 #include "graph/painter.h"
@@ -57,13 +59,13 @@ void TForm1::PICMouseMove(int x, int y) {
 }
 
 void TForm1::showReadout(const graph::ReadoutTexts& texts) {
-    edit("Edit40")->setText(fromUtf8(texts.share1));
-    edit("Edit41")->setText(fromUtf8(texts.share2));
-    edit("Edit39")->setText(fromUtf8(texts.rate.text));
+    writeFieldText(edit("Edit40"), fromUtf8(texts.share1));
+    writeFieldText(edit("Edit41"), fromUtf8(texts.share2));
+    writeFieldText(edit("Edit39"), fromUtf8(texts.rate.text));
     combo("ComboBox15")->setCurrentIndex(texts.rate.unitItem);
-    edit("Edit38")->setText(fromUtf8(texts.elapsed));
+    writeFieldText(edit("Edit38"), fromUtf8(texts.elapsed));
     qobject_cast<QLabel*>(control("Label38"))->setText(fromUtf8(texts.elapsedUnit));
-    edit("Edit42")->setText(fromUtf8(texts.percent));
+    writeFieldText(edit("Edit42"), fromUtf8(texts.percent));
 }
 
 void TForm1::Edit43Change() {
@@ -80,9 +82,9 @@ void TForm1::Edit43Change() {
 }
 
 void TForm1::showBackCalculation(const graph::BackCalculation& result) {
-    edit("Edit44")->setText(fromUtf8(result.rate.text));
+    writeFieldText(edit("Edit44"), fromUtf8(result.rate.text));
     combo("ComboBox16")->setCurrentIndex(result.rate.unitItem);
     combo("ComboBox17")->setCurrentIndex(result.dose.unitItem);
-    edit("Edit46")->setText(fromUtf8(result.dose.value));
-    edit("Edit45")->setText(fromUtf8(result.dose.natural));
+    writeFieldText(edit("Edit46"), fromUtf8(result.dose.value));
+    writeFieldText(edit("Edit45"), fromUtf8(result.dose.natural));
 }

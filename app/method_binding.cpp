@@ -1,6 +1,8 @@
 // Which inputs the chosen calculation method uses, and the complementary mix percentages.
 #include "app/tform1.h"
 
+#include "app/field_text.h"
+
 #include "calc/display.h"
 #include "calc/parse.h"
 
@@ -31,8 +33,8 @@ void writeComplement(bool& guard, const QLineEdit* own, QLineEdit* other, double
     if (percent > 100 || !(percent >= 0)) {
         percent = outOfRange;
     }
-    other->setText(QString::fromStdString(calc::GeneralText(100 - percent)));
-    other->setText(QString::fromStdString(calc::ClipToSeven(other->text().toStdString())));
+    writeFieldText(other, QString::fromStdString(calc::GeneralText(100 - percent)));
+    writeFieldText(other, QString::fromStdString(calc::ClipToSeven(other->text().toStdString())));
 }
 
 } // namespace
@@ -56,8 +58,8 @@ void TForm1::RadioGroup1Click() {
         control(name)->setEnabled(enabled);
     }
     if (!mix) {
-        edit("Edit34")->setText(QStringLiteral("100"));
-        edit("Edit35")->setText(QStringLiteral("0"));
+        writeFieldText(edit("Edit34"), QStringLiteral("100"));
+        writeFieldText(edit("Edit35"), QStringLiteral("0"));
     }
 }
 

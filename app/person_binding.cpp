@@ -1,6 +1,8 @@
 // Age and sex: the remaining life expectancy the next calculation reads.
 #include "app/tform1.h"
 
+#include "app/field_text.h"
+
 #include "app/desktop_services.h"
 #include "calc/life.h"
 
@@ -17,12 +19,12 @@ void TForm1::SEXClick() {
                              QStringLiteral("Halvenor"));
         return;
     }
-    edit("Edit9")->setText(QString::fromStdString(lookup.remainingYears));
+    writeFieldText(edit("Edit9"), QString::fromStdString(lookup.remainingYears));
     label("Label8")->setText(QString::fromStdString(lookup.firstYearRiskCaption));
 }
 
 void TForm1::Button3Click() {
     const calc::MortalityTexts figures = calc::mortalityTexts(edit("YEARS")->text().toStdString());
-    edit("RSK")->setText(QString::fromStdString(figures.first));
-    edit("LST")->setText(QString::fromStdString(figures.second));
+    writeFieldText(edit("RSK"), QString::fromStdString(figures.first));
+    writeFieldText(edit("LST"), QString::fromStdString(figures.second));
 }

@@ -3,6 +3,8 @@
 // again, nested, while another is still under way.
 #include "app/desktop_services.h"
 #include "app/tform1.h"
+
+#include "app/field_text.h"
 #include "calc/display.h"
 #include "calc/parse.h"
 #include "dialogs/day_count.h"
@@ -44,7 +46,7 @@ void TForm1::setUpTimePoints() {
     DialogDayOffset = baseline;
     FirstPointDay = baseline;
     SecondPointDay = 0;
-    edit("Edit1")->setText(QString::number(-static_cast<std::int64_t>(baseline)));
+    writeFieldText(edit("Edit1"), QString::number(-static_cast<std::int64_t>(baseline)));
     label("Label4")->setText(dialogs::BeforeWording());
 }
 
@@ -74,7 +76,7 @@ void TForm1::PickRowDate(const DatedRow& row) {
         return;
     }
     this->*row.offset = DialogDayOffset;
-    dayField->setText(dialogs::RowTextFor(this->*row.offset).dayField);
+    writeFieldText(dayField, dialogs::RowTextFor(this->*row.offset).dayField);
     // Writing the day field may have run the row again (a day count of 0 asks for a date once
     // more), so the wording follows the offset as it stands now.
     wording->setText(dialogs::RowTextFor(this->*row.offset).wording);
@@ -96,7 +98,7 @@ void TForm1::Button5Click() {
     QLineEdit* stayEnd = edit("Edit12");
     DialogDayOffset = dayCountIn(stayEnd);
     showDateDialog();
-    stayEnd->setText(QString::number(DialogDayOffset));
+    writeFieldText(stayEnd, QString::number(DialogDayOffset));
     qobject_cast<QCheckBox*>(control("CheckBox5"))->setChecked(true);
 }
 
@@ -130,7 +132,7 @@ void TForm1::Edit6DblClick(QLineEdit* sender) {
     QLineEdit* field = edit(firstNuclide ? "Edit6" : "Edit33");
     QComboBox* unit = combo(firstNuclide ? "ComboBox4" : "ComboBox6");
     const dialogs::FieldHalfLife shown = dialogs::FieldHalfLifeFor(days);
-    field->setText(QString::fromStdString(calc::GeneralText(shown.value)));
+    writeFieldText(field, QString::fromStdString(calc::GeneralText(shown.value)));
     unit->setCurrentIndex(static_cast<int>(shown.unit));
 }
 

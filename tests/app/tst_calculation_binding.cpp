@@ -102,6 +102,8 @@ void CalculationBindingTest::defaultsFillEveryResult() {
     }
     for (const char* result : ResultFields) {
         QVERIFY2(!f.text(result).isEmpty(), result);
+        // A result longer than its field must show its leading digits, not its tail.
+        QVERIFY2(f.edit(result)->cursorPosition() == 0, result);
     }
     QCOMPARE(f.form.ExposureModel.FirstExcessRate, expected.model.FirstExcessRate);
     QCOMPARE(f.form.ExposureModel.ExtinctionDays, expected.model.ExtinctionDays);
