@@ -118,9 +118,11 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
 
 // Labels whose size the design leaves open, and captions a little wider in this font than the
 // design assumed, get the width their text needs so that nothing is cut off.
+// Only labels are measured: measuring a text shapes it, which is most of what building the window
+// costs.
 QRect placeFor(const layout::Control& spec, const QWidget* widget) {
-    const QSize hint = widget->sizeHint();
     if (spec.kind == layout::Kind::Label) {
+        const QSize hint = widget->sizeHint();
         return {spec.place.x, spec.place.y, std::max(spec.place.width, hint.width()),
                 spec.place.height > 0 ? spec.place.height : hint.height()};
     }
