@@ -12,10 +12,10 @@ namespace bench {
 namespace {
 
 class FirstPaintWatch : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
@@ -26,7 +26,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     void reportAndQuit() {
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch);

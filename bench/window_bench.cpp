@@ -17,7 +17,7 @@ namespace {
 // A desktop that only counts: any message or error box means the press did not run to the end,
 // and the figure would not be the one wanted.
 class CountingDesktop final : public DesktopServices {
-public:
+  public:
     void showMessage(QWidget*, const QString&, const QString&) override { ++boxes; }
     void showError(QWidget*, const QString&) override { ++boxes; }
     void openUrl(const QUrl&) override {}
@@ -33,7 +33,9 @@ struct ShownWindow {
         form.show();
         QApplication::processEvents();
     }
-    void pressDoseCalculation() { form.findChild<QPushButton*>(QStringLiteral("Button4"))->click(); }
+    void pressDoseCalculation() {
+        form.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    }
 
     CountingDesktop desktop;
     TForm1 form{desktop};
