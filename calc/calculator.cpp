@@ -94,7 +94,7 @@ class ExposureCalculator {
             return stop;
         DeriveDecayModel(inputs_, working_, model_, out_);
         ComputeIntervalDoses(inputs_, working_,
-                             {fields_.firstReadingText, fields_.firstReadingUnit}, model_, results_,
+                             {fields_.firstReadingText}, model_, results_,
                              out_);
         writeResultRows(inputs_, working_, model_, results_, out_);
         ComputeRisks({results_.FoodAnnualDose, results_.AnnualDose, results_.TwoWeekDose,

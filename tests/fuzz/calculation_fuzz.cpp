@@ -117,10 +117,13 @@ bool isFaultMessage(const std::string& message) {
 
 void checkOutcome(const calc::CalculationOutcome& outcome) {
     const auto texts = shownTexts(outcome);
-    for (const calc::FieldWrite& write : outcome.writes)
+    for (const calc::FieldWrite& write : outcome.writes) {
+        // The second reading's list holds every reading unit, the result lists three.
+        const int last = write.field == "ComboBox3" ? 4 : 2;
         if (write.kind == calc::FieldWrite::Kind::Item)
-            fuzz::expect(write.item >= 0 && write.item <= 2, "a unit item is in its list",
+            fuzz::expect(write.item >= 0 && write.item <= last, "a unit item is in its list",
                          write.field);
+    }
     switch (outcome.ending) {
     case calc::Ending::Completed:
         fuzz::expect(outcome.message.empty(), "a completed calculation shows no message");
