@@ -19,13 +19,28 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class DesktopServices;
+namespace graph {
+class GraphView;
+struct ReadoutTexts;
+struct BackCalculation;
+} // namespace graph
+class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QLabel;
 class TForm2;
 class TForm3;
+namespace calc {
+struct CalculationFields;
+struct FieldWrite;
+struct CalculationOutcome;
+} // namespace calc
+namespace graph {
+class GraphView;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -41,6 +56,7 @@ public:
     // Controls by objectName; the name must exist.
     QLineEdit* edit(const char* name) const;
     QComboBox* combo(const char* name) const;
+    QLabel* label(const char* name) const;
     QWidget* control(const char* name) const;
 
     // State read by tests and by the areas' bindings.
@@ -85,12 +101,45 @@ private:
     TForm3* halfLifeList_ = nullptr;
 
     // --- time points (timepoints_binding.cpp) ---
-
-
+    struct DatedRow;
+    // Hands the row's day count to the date dialog and takes the chosen offset back.
+    void PickRowDate(const DatedRow& row);
+    // Shows the date dialog at DialogDayOffset; only its confirm button changes the offset.
+    void showDateDialog();
+    // A day count typed into a row keeps the row's before/after sense; 0 asks for a date.
+    void applyTypedDays(std::int32_t& offset, const char* dayField, void (TForm1::*pickDate)());
+    void storeSelectedHalfLife(double days);
 
     // --- graph (graph_binding.cpp) ---
-
-
+    // Draws the whole picture of the last model at the given time scale, rewrites the column
+    // tables for a decaying method and switches the pointer readout on or off.
+    void TESTAX3(long double columnsPerYear);
+    calc::DecayMethod selectedDecayMethod() const;
+    void showReadout(const graph::ReadoutTexts& texts);
+    void showBackCalculation(const graph::BackCalculation& result);
 
     // --- main window (tform1.cpp and the other bindings) ---
+    graph::GraphView* pic_ = nullptr;
+    QButtonGroup* methodButtons_ = nullptr;
+    QButtonGroup* sexButtons_ = nullptr;
+
+    void buildControls();
+    void wireEvents();
+    void setUpTabOrder();
+    // Runs one event handler; an error ends it and is shown in the error box, never reaching
+    // Qt's event loop.
+    void runGuarded(const std::function<void()>& handler);
+    template <typename Sender, typename Signal>
+    void bindEvent(const Sender* sender, Signal signal, void (TForm1::*handler)());
+    // The memo alone follows the window's size, which only maximising changes.
+    void keepMemoAnchored();
+
+    calc::CalculationFields gatherCalculationFields() const;
+    void applyWrite(const calc::FieldWrite& write);
+    void showEnding(const calc::CalculationOutcome& outcome);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };

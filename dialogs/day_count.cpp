@@ -2,6 +2,8 @@
 
 namespace dialogs {
 
-std::int64_t DayCountBetween(const QDate& from, const QDate& to) { return from.daysTo(to); }
+std::int64_t DayCountBetween(const QDate& from, const QDate& to) {
+    return from.daysTo(to);
+}
 
 } // namespace dialogs

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace graph {
 
@@ -23,6 +24,20 @@ void GraphView::paintEvent(QPaintEvent*) {
 void GraphView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit pointerMoved(p.x(), p.y());
+}
+
+void GraphView::showHint(const QString& text, const QPoint& at) {
+    setToolTip(text);
+    if (hintShown_) {
+        QToolTip::showText(mapToGlobal(at), text, this);
+    }
+}
+
+bool GraphView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !hintShown_) {
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 } // namespace graph

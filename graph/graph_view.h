@@ -16,15 +16,21 @@ public:
     // Call after drawing into bitmap() so the screen follows.
     void bitmapChanged() { update(); }
 
+    // The hint follows the pointer while the readout is on; while it is off no tooltip shows.
+    void setHintShown(bool shown) { hintShown_ = shown; }
+    void showHint(const QString& text, const QPoint& at);
+
 signals:
     void pointerMoved(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QImage bitmap_;
+    bool hintShown_ = false;
 };
 
 } // namespace graph

@@ -1,0 +1,18 @@
+#include "app/desktop_services.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+
+void SystemDesktopServices::showMessage(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void SystemDesktopServices::showError(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Halvenor"), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void SystemDesktopServices::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+QDate SystemDesktopServices::today() const { return QDate::currentDate(); }

@@ -1,0 +1,46 @@
+// Start-up: the main window, then the date dialog and the half-life list, then the event loop.
+#include "app/desktop_services.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+#include <exception>
+
+namespace {
+
+// Qt's own texts (context menus, message box buttons) in Japanese like the rest of the program.
+void loadJapaneseQtTexts(QApplication& app, QTranslator& translator) {
+    if (translator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&translator);
+    }
+}
+
+void showCentred(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
+    window.show();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QTranslator translator;
+    loadJapaneseQtTexts(app, translator);
+    SystemDesktopServices desktop;
+    try {
+        TForm1 form(desktop);
+        form.createDialogs();
+        showCentred(form);
+        QApplication::exec();
+    } catch (const std::exception& error) {
+        desktop.showError(nullptr, QString::fromUtf8(error.what()));
+    } catch (...) {
+        desktop.showError(nullptr, QString());
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include "dialogs/tform3.h"
+
+#include "dialogs/half_life.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize ClientSize{230, 212};
+constexpr QSize ButtonSize{75, 25};
+constexpr int ListBottomGap = 31; // room for the close button under the list
+
+} // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TForm3"));
+    setAttribute(Qt::WA_WindowPropagation); // the main window's font
+    setWindowTitle(QStringLiteral("半減期一覧"));
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->addItems(dialogs::HalfLifeEntries());
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox1Click);
+    closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
+    closeButton_->setObjectName(QStringLiteral("Button1"));
+    closeButton_->setAutoDefault(false);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+    resize(ClientSize);
+    layOutChildren();
+}
+
+void TForm3::ListBox1Click() {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (!selected.isEmpty())
+        emit halfLifeSelected(dialogs::HalfLifeDaysOfEntry(selected.front()->text()));
+}
+
+void TForm3::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    layOutChildren();
+}
+
+// The list fills the window above the button; the button keeps to the bottom right corner.
+void TForm3::layOutChildren() {
+    ListBox1->setGeometry(0, 0, width(), height() - ListBottomGap);
+    closeButton_->setGeometry(width() - ButtonSize.width() - 4, height() - ButtonSize.height() - 3,
+                              ButtonSize.width(), ButtonSize.height());
+}

@@ -1,0 +1,268 @@
+// The date dialog and the half-life list, each opened with exec() as the main window opens them
+// and driven while the modal loop runs.
+#include "dialogs/ccalendar.h"
+#include "dialogs/tform2.h"
+#include "dialogs/tform3.h"
+
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+const QDate FixedToday(2011, 3, 20);
+
+// Runs `whileOpen` inside the dialog's modal loop; a dialog left open afterwards fails the test.
+int execDriving(QDialog& dialog, const std::function<void()>& whileOpen) {
+    bool leftOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        whileOpen();
+        if (dialog.isVisible()) {
+            leftOpen = true;
+            dialog.reject();
+        }
+    });
+    const int result = dialog.exec();
+    if (leftOpen)
+        qWarning("the dialog was still open after the test's actions");
+    return leftOpen ? -1 : result;
+}
+
+void clickButton(QWidget& window, const char* name) {
+    auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks the cell of a day of the month the calendar shows.
+void clickDay(TCCalendar& calendar, int day) {
+    const int index = day - calendar.MonthOffset();
+    const QRect cell = calendar.visualRect(calendar.model()->index(index / 7 + 1, index % 7));
+    QTest::mouseClick(calendar.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+std::int32_t offsetOf(const QDate& date) {
+    return static_cast<std::int32_t>(FixedToday.daysTo(date));
+}
+
+} // namespace
+
+class DateDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> mainWindow;
+    TForm2* dialog = nullptr;
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+
+    void init() {
+        mainWindow = std::make_unique<QWidget>();
+        mainWindow->setGeometry(200, 150, 855, 548);
+        mainWindow->show();
+        dialog = new TForm2([] { return FixedToday; }, mainWindow.get());
+    }
+
+    void cleanup() { mainWindow.reset(); }
+
+    void isBuiltAsDesigned() {
+        QCOMPARE(dialog->objectName(), QStringLiteral("TForm2"));
+        QCOMPARE(dialog->size(), QSize(257, 177));
+        QCOMPARE(dialog->calendar()->objectName(), QStringLiteral("CCalendar1"));
+        QCOMPARE(dialog->calendar()->geometry(), QRect(4, 4, 249, 105));
+        const char* names[] = {"Button1", "Button2", "Button3", "Button4", "Button5"};
+        const char* captions[] = {"前年", "翌年", "先月", "翌月", "決定"};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(dialog->findChild<QPushButton*>(QString::fromLatin1(names[i]))->text(),
+                     QString::fromUtf8(captions[i]));
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void opensModalAndCentredOnTheMainWindow() {
+        execDriving(*dialog, [&] {
+            QVERIFY(dialog->isModal());
+            QCOMPARE(QApplication::activeModalWidget(), dialog);
+            const QPoint offCentre =
+                dialog->frameGeometry().center() - mainWindow->frameGeometry().center();
+            QVERIFY2(offCentre.manhattanLength() <= 2, "not centred on the main window");
+            dialog->close();
+        });
+    }
+
+    void opensAtTheHandedOverDate_data() {
+        QTest::addColumn<std::int32_t>("offset");
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("caption");
+        const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+        const std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+        QTest::newRow("today") << 0 << FixedToday << "2011/03";
+        QTest::newRow("the accident day") << -9 << QDate(2011, 3, 11) << "2011/03";
+        QTest::newRow("a leap day") << offsetOf({2012, 2, 29}) << QDate(2012, 2, 29) << "2012/02";
+        QTest::newRow("before the first year") << lowest << QDate(1, 1, 1) << "0001/01";
+        QTest::newRow("after the last year") << highest << QDate(9999, 12, 31) << "9999/12";
+    }
+    void opensAtTheHandedOverDate() {
+        QFETCH(std::int32_t, offset);
+        QFETCH(QDate, shown);
+        QFETCH(QString, caption);
+        dialog->setDayOffset(offset);
+        const int result = execDriving(*dialog, [&] {
+            QCOMPARE(dialog->calendar()->CalendarDate(), shown);
+            QCOMPARE(dialog->windowTitle(), caption);
+            QCOMPARE(dialog->calendar()->currentItem()->text(), QString::number(shown.day()));
+            clickButton(*dialog, "Button5");
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(dialog->dayOffset(), offsetOf(shown));
+    }
+
+    void confirmingAChosenDay_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<std::int32_t>("offset");
+        QTest::newRow("today") << 20 << 0;
+        QTest::newRow("the day before") << 19 << -1;
+        QTest::newRow("the day after") << 21 << 1;
+        QTest::newRow("the accident day") << 11 << -9;
+    }
+    void confirmingAChosenDay() {
+        QFETCH(int, day);
+        QFETCH(std::int32_t, offset);
+        dialog->setDayOffset(-400);
+        execDriving(*dialog, [&] {
+            dialog->calendar()->SetCalendarDate(FixedToday.addDays(-1)); // into today's month
+            clickDay(*dialog->calendar(), day);
+            clickButton(*dialog, "Button5");
+        });
+        QCOMPARE(dialog->dayOffset(), offset);
+    }
+
+    void aLaterOpeningLeavesALeapDayForACommonYear() {
+        dialog->setDayOffset(offsetOf({2012, 2, 29}));
+        execDriving(*dialog, [&] { dialog->close(); });
+        QCOMPARE(dialog->calendar()->CalendarDate(), QDate(2012, 2, 29));
+        dialog->setDayOffset(offsetOf({2011, 2, 28}));
+        execDriving(*dialog, [&] {
+            QCOMPARE(dialog->calendar()->CalendarDate(), QDate(2011, 2, 28));
+            clickButton(*dialog, "Button5");
+        });
+        QCOMPARE(dialog->dayOffset(), offsetOf({2011, 2, 28}));
+    }
+
+    void steppingButtonsClampTheDayAndFollowTheCaption() {
+        dialog->setDayOffset(offsetOf({2012, 1, 31}));
+        execDriving(*dialog, [&] {
+            const struct {
+                const char* button;
+                QDate date;
+                const char* caption;
+            } steps[] = {{"Button4", {2012, 2, 29}, "2012/02"},
+                         {"Button2", {2013, 2, 28}, "2013/02"},
+                         {"Button1", {2012, 2, 28}, "2012/02"},
+                         {"Button3", {2012, 1, 28}, "2012/01"}};
+            for (const auto& step : steps) {
+                clickButton(*dialog, step.button);
+                QCOMPARE(dialog->calendar()->CalendarDate(), step.date);
+                QCOMPARE(dialog->windowTitle(), QString::fromLatin1(step.caption));
+            }
+            clickButton(*dialog, "Button5");
+        });
+        QCOMPARE(dialog->dayOffset(), offsetOf({2012, 1, 28}));
+    }
+
+    void closeBoxKeepsTheHandedOverOffset() {
+        dialog->setDayOffset(12);
+        const int result = execDriving(*dialog, [&] {
+            clickButton(*dialog, "Button4");
+            clickDay(*dialog->calendar(), 3);
+            dialog->close();
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(dialog->dayOffset(), 12);
+    }
+};
+
+class HalfLifeListTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> mainWindow;
+    TForm3* list = nullptr;
+
+    void clickEntry(int row) {
+        QListWidget* entries = list->list();
+        const QRect place = entries->visualItemRect(entries->item(row));
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+  private slots:
+    void init() {
+        mainWindow = std::make_unique<QWidget>();
+        mainWindow->show();
+        list = new TForm3(mainWindow.get());
+    }
+
+    void cleanup() { mainWindow.reset(); }
+
+    void isBuiltAsDesigned() {
+        QCOMPARE(list->objectName(), QStringLiteral("TForm3"));
+        QCOMPARE(list->windowTitle(), QStringLiteral("半減期一覧"));
+        QCOMPARE(list->size(), QSize(230, 212));
+        QCOMPARE(list->list()->objectName(), QStringLiteral("ListBox1"));
+        QCOMPARE(list->list()->count(), 31);
+        QCOMPARE(list->list()->geometry(), QRect(0, 0, 230, 181));
+        QVERIFY(list->list()->selectedItems().isEmpty());
+        QCOMPARE(list->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+                 QStringLiteral("閉じる"));
+    }
+
+    void selectingReportsTheHalfLifeAndTheLastOneStands() {
+        QSignalSpy selected(list, &TForm3::halfLifeSelected);
+        execDriving(*list, [&] {
+            clickEntry(1);
+            clickEntry(14);
+            QVERIFY(list->isVisible()); // selecting does not close the list
+            clickButton(*list, "Button1");
+        });
+        QCOMPARE(selected.size(), 2);
+        QCOMPARE(selected.back().front().toDouble(), 8.0207);
+    }
+
+    void selectionPersistsBetweenOpenings() {
+        execDriving(*list, [&] {
+            clickEntry(10);
+            list->close();
+        });
+        QSignalSpy selected(list, &TForm3::halfLifeSelected);
+        execDriving(*list, [&] {
+            QCOMPARE(list->list()->currentRow(), 10);
+            QVERIFY(list->list()->item(10)->isSelected());
+            list->close();
+        });
+        QCOMPARE(selected.size(), 0);
+    }
+
+    void listAndCloseButtonFollowTheWindowsEdges() {
+        execDriving(*list, [&] {
+            list->resize(300, 400);
+            auto* button = list->findChild<QPushButton*>(QStringLiteral("Button1"));
+            QCOMPARE(list->list()->geometry(), QRect(0, 0, 300, 369));
+            QCOMPARE(button->geometry().bottomRight(), QPoint(300 - 5, 400 - 4));
+            list->close();
+        });
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    DateDialogTest dateDialog;
+    HalfLifeListTest halfLifeList;
+    return QTest::qExec(&dateDialog, argc, argv) | QTest::qExec(&halfLifeList, argc, argv);
+}
+
+#include "dialog_test.moc"

@@ -1,0 +1,295 @@
+// The dated rows of the main window and the half-life fields, driven through the real modal
+// dialogs: each dialog is answered from the fixture's watchdog while its exec() runs.
+#include "dialogs/ccalendar.h"
+#include "dialogs/tform2.h"
+#include "dialogs/tform3.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString Before = QStringLiteral("日前の放射線");
+const QString After = QStringLiteral("日後の放射線");
+
+QDate today() {
+    return guitest::fixedToday();
+}
+
+// Answers the next modal dialog as the date dialog: records the date it opened at, then confirms
+// `chosen`, or closes it with its close box when there is none.
+void answerDateDialog(guitest::MainWindowFixture& f, std::vector<QDate>& openedAt,
+                      std::optional<QDate> chosen) {
+    f.watchdog.expect([&openedAt, chosen](QWidget* window) {
+        auto* dialog = qobject_cast<TForm2*>(window);
+        if (dialog == nullptr) {
+            openedAt.push_back({});
+            window->close();
+            return;
+        }
+        openedAt.push_back(dialog->calendar()->CalendarDate());
+        if (!chosen) {
+            dialog->close();
+            return;
+        }
+        dialog->calendar()->SetCalendarDate(*chosen);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button5")),
+                          Qt::LeftButton);
+    });
+}
+
+// Answers the next modal dialog as the half-life list: clicks the entries, then "閉じる".
+void answerHalfLifeList(guitest::MainWindowFixture& f, std::vector<int> rows) {
+    f.watchdog.expect([rows](QWidget* window) {
+        if (auto* list = qobject_cast<TForm3*>(window)) {
+            for (int row : rows) {
+                const QRect place = list->list()->visualItemRect(list->list()->item(row));
+                QTest::mouseClick(list->list()->viewport(), Qt::LeftButton, {}, place.center());
+            }
+        }
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+    });
+}
+
+// Sets time point 1 through its date button.
+void pickFirstPoint(guitest::MainWindowFixture& f, QDate date) {
+    std::vector<QDate> openedAt;
+    answerDateDialog(f, openedAt, date);
+    f.click("Button1");
+}
+
+bool stayEndChecked(const guitest::MainWindowFixture& f) {
+    return f.find<QCheckBox>("CheckBox5")->isChecked();
+}
+
+} // namespace
+
+class TimePointsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsOnTheAccidentDay() {
+        guitest::MainWindowFixture f;
+        QCOMPARE(f.form.FirstPointDay, -4831);
+        QCOMPARE(f.form.DialogDayOffset, -4831);
+        QCOMPARE(f.form.SecondPointDay, 0);
+        QCOMPARE(f.text("Edit1"), QStringLiteral("4831"));
+        QCOMPARE(f.text("Label4"), Before);
+        QCOMPARE(f.text("Edit2"), QStringLiteral("0"));
+        QCOMPARE(f.text("Label5"), Before);
+    }
+
+    void dateButtonsSetTheirRow_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QDate>("opensAt");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("dayField");
+        QTest::addColumn<QString>("wording");
+        const QDate accident(2011, 3, 11);
+        QTest::newRow("time point 1 in the future") << "Button1" << accident << 12 << "12" << After;
+        QTest::newRow("time point 1 in the past") << "Button1" << accident << -30 << "30" << Before;
+        QTest::newRow("time point 2 in the future") << "Button2" << today() << 5 << "5" << After;
+        QTest::newRow("time point 2 in the past") << "Button2" << today() << -7 << "7" << Before;
+    }
+    void dateButtonsSetTheirRow() {
+        QFETCH(QString, button);
+        QFETCH(QDate, opensAt);
+        QFETCH(int, offset);
+        QFETCH(QString, dayField);
+        QFETCH(QString, wording);
+        guitest::MainWindowFixture f;
+        const bool first = button == QLatin1String("Button1");
+        if (!first)
+            f.choose("RadioGroup1", 1); // a two-point method enables time point 2
+        std::vector<QDate> openedAt;
+        answerDateDialog(f, openedAt, today().addDays(offset));
+        f.click(first ? "Button1" : "Button2");
+        QCOMPARE(openedAt, std::vector<QDate>{opensAt});
+        QCOMPARE(first ? f.form.FirstPointDay : f.form.SecondPointDay, offset);
+        QCOMPARE(f.text(first ? "Edit1" : "Edit2"), dayField);
+        QCOMPARE(f.text(first ? "Label4" : "Label5"), wording);
+    }
+
+    void typedDayCountKeepsTheRowsSense_data() {
+        QTest::addColumn<int>("startOffset");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("30 before") << -4831 << "30" << -30;
+        QTest::newRow("30 after") << 12 << "30" << 30;
+        QTest::newRow("-30 before") << -4831 << "-30" << 30;
+        QTest::newRow("-30 after") << 12 << "-30" << -30;
+    }
+    void typedDayCountKeepsTheRowsSense() {
+        QFETCH(int, startOffset);
+        QFETCH(QString, typed);
+        QFETCH(int, offset);
+        guitest::MainWindowFixture f;
+        if (startOffset > 0)
+            pickFirstPoint(f, today().addDays(startOffset));
+        const QString wording = f.text("Label4");
+        f.edit("Edit1")->setText(typed); // as pasted: one change
+        QCOMPARE(f.form.FirstPointDay, offset);
+        QCOMPARE(f.text("Label4"), wording);
+    }
+
+    void typingKeyByKeyFollowsEachKey() {
+        guitest::MainWindowFixture f;
+        f.edit("Edit1")->selectAll();
+        QTest::keyClicks(f.edit("Edit1"), QStringLiteral("30"));
+        QCOMPARE(f.form.FirstPointDay, -30);
+        QCOMPARE(f.text("Label4"), Before);
+    }
+
+    void clearingTheDayFieldAsksForADateFromToday() {
+        guitest::MainWindowFixture f;
+        std::vector<QDate> openedAt;
+        answerDateDialog(f, openedAt, today().addDays(-5));
+        f.edit("Edit1")->clear();
+        QCOMPARE(openedAt, std::vector<QDate>{today()});
+        QCOMPARE(f.form.FirstPointDay, -5);
+        QCOMPARE(f.text("Edit1"), QStringLiteral("5"));
+        QCOMPARE(f.text("Label4"), Before);
+    }
+
+    // Choosing today writes 0 into the day field, whose change handler asks for a date once
+    // more; the row ends with the second dialog's date and its wording.
+    void choosingTodayAsksASecondTime_data() {
+        QTest::addColumn<int>("secondOffset");
+        QTest::addColumn<QString>("dayField");
+        QTest::addColumn<QString>("wording");
+        QTest::newRow("today again") << 0 << "0" << Before;
+        QTest::newRow("then a future day") << 7 << "7" << After;
+    }
+    void choosingTodayAsksASecondTime() {
+        QFETCH(int, secondOffset);
+        QFETCH(QString, dayField);
+        QFETCH(QString, wording);
+        guitest::MainWindowFixture f;
+        std::vector<QDate> openedAt;
+        answerDateDialog(f, openedAt, today());
+        answerDateDialog(f, openedAt, today().addDays(secondOffset));
+        f.click("Button1");
+        QCOMPARE(openedAt, (std::vector<QDate>{QDate(2011, 3, 11), today()}));
+        QCOMPARE(f.form.FirstPointDay, secondOffset);
+        QCOMPARE(f.text("Edit1"), dayField);
+        QCOMPARE(f.text("Label4"), wording);
+    }
+
+    void closeBoxKeepsTheRow() {
+        guitest::MainWindowFixture f;
+        pickFirstPoint(f, today().addDays(12));
+        std::vector<QDate> openedAt;
+        answerDateDialog(f, openedAt, std::nullopt);
+        f.click("Button1");
+        QCOMPARE(openedAt, std::vector<QDate>{today().addDays(12)});
+        QCOMPARE(f.form.FirstPointDay, 12);
+        QCOMPARE(f.text("Edit1"), QStringLiteral("12"));
+        QCOMPARE(f.text("Label4"), After);
+    }
+
+    void backCalculationPointMustPrecedeTimePoint1_data() {
+        QTest::addColumn<int>("daysBeforeFirstPoint");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the day of time point 1") << 0 << false;
+        QTest::newRow("a later day") << -3 << false;
+        QTest::newRow("the day before") << 1 << true;
+    }
+    void backCalculationPointMustPrecedeTimePoint1() {
+        QFETCH(int, daysBeforeFirstPoint);
+        QFETCH(bool, accepted);
+        guitest::MainWindowFixture f;
+        f.click("Button4"); // the first calculation enables the date button
+        const QString rateBefore = f.text("Edit44");
+        const QDate chosen = QDate(2011, 3, 11).addDays(-daysBeforeFirstPoint);
+        std::vector<QDate> openedAt;
+        answerDateDialog(f, openedAt, chosen);
+        f.click("Button9");
+        QCOMPARE(openedAt, std::vector<QDate>{today()});
+        if (accepted) {
+            QVERIFY(f.desktop.messages.isEmpty());
+            QCOMPARE(f.form.BackCalcPointDay, -4832);
+            QCOMPARE(f.text("Edit43"), QStringLiteral("4832"));
+            QCOMPARE(f.text("Label40"), Before);
+            QVERIFY(f.text("Edit44") != rateBefore);
+        } else {
+            QCOMPARE(f.desktop.messages.size(), 1);
+            QCOMPARE(f.desktop.messages.front().text,
+                     QStringLiteral("時間指定1より前を指定してください"));
+            QCOMPARE(f.desktop.messages.front().caption, QStringLiteral("Error"));
+            QCOMPARE(f.form.BackCalcPointDay, 0);
+            QCOMPARE(f.text("Edit43"), QStringLiteral("0"));
+            QCOMPARE(f.text("Edit44"), rateBefore);
+        }
+    }
+
+    void stayEndButtonWritesASignedCountAndChecksTheBox() {
+        guitest::MainWindowFixture f;
+        QVERIFY(!stayEndChecked(f));
+        std::vector<QDate> openedAt;
+        answerDateDialog(f, openedAt, today().addDays(-3));
+        f.click("Button5");
+        QCOMPARE(openedAt, std::vector<QDate>{today()});
+        QCOMPARE(f.text("Edit12"), QStringLiteral("-3"));
+        QVERIFY(stayEndChecked(f));
+    }
+
+    void typingAStayEndChecksTheBox() {
+        guitest::MainWindowFixture f;
+        f.edit("Edit12")->selectAll();
+        QTest::keyClicks(f.edit("Edit12"), QStringLiteral("5"));
+        QCOMPARE(f.text("Edit12"), QStringLiteral("5"));
+        QVERIFY(stayEndChecked(f));
+    }
+
+    void halfLifeFromTheList_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("iodine-131 in days") << 14 << "8.0207" << 1;
+        QTest::newRow("chlorine-38 in hours") << 1 << "0.620666666666667" << 0;
+        QTest::newRow("ruthenium-106 in years") << 10 << "1.02288905924871" << 2;
+        QTest::newRow("arsenic-77 in days") << 4 << "1.61791666666667" << 1;
+    }
+    void halfLifeFromTheList() {
+        QFETCH(int, row);
+        QFETCH(QString, field);
+        QFETCH(int, unit);
+        guitest::MainWindowFixture f;
+        answerHalfLifeList(f, {row});
+        QTest::mouseDClick(f.edit("Edit6"), Qt::LeftButton);
+        QCOMPARE(f.text("Edit6"), field);
+        QCOMPARE(f.combo("ComboBox4")->currentIndex(), unit);
+    }
+
+    void closingTheListWithoutASelectionChangesNothing() {
+        guitest::MainWindowFixture f;
+        answerHalfLifeList(f, {});
+        QTest::mouseDClick(f.edit("Edit6"), Qt::LeftButton);
+        QCOMPARE(f.text("Edit6"), QStringLiteral("8.0207"));
+        QCOMPARE(f.combo("ComboBox4")->currentIndex(), 1);
+        QCOMPARE(f.form.SelectedHalfLifeDays, 0.0);
+    }
+
+    void theRememberedSelectionGoesToNuclide2() {
+        guitest::MainWindowFixture f;
+        f.choose("RadioGroup1", 3); // a mix method enables the second half-life
+        answerHalfLifeList(f, {1, 10});
+        QTest::mouseDClick(f.edit("Edit6"), Qt::LeftButton);
+        QCOMPARE(f.text("Edit6"), QStringLiteral("1.02288905924871"));
+        answerHalfLifeList(f, {});
+        QTest::mouseDClick(f.edit("Edit33"), Qt::LeftButton);
+        QCOMPARE(f.text("Edit33"), QStringLiteral("1.02288905924871"));
+        QCOMPARE(f.combo("ComboBox6")->currentIndex(), 2);
+    }
+};
+
+QTEST_MAIN(TimePointsTest)
+#include "timepoints_test.moc"

@@ -1,0 +1,110 @@
+#include "tests/support/gui_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTest>
+
+namespace guitest {
+
+QDate fixedToday() { return {2024, 6, 1}; }
+
+void FakeDesktopServices::showMessage(QWidget*, const QString& text, const QString& caption) {
+    messages.append({text, caption});
+}
+
+void FakeDesktopServices::showError(QWidget*, const QString& text) { errors.append(text); }
+
+void FakeDesktopServices::openUrl(const QUrl& url) { openedUrls.append(url); }
+
+void FakeDesktopServices::clear() {
+    messages.clear();
+    errors.clear();
+    openedUrls.clear();
+}
+
+ModalWatchdog::ModalWatchdog() {
+    // Polling also runs inside a dialog's own event loop, which is where it is needed.
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::look);
+    timer_.start();
+}
+
+void ModalWatchdog::expect(std::function<void(QWidget*)> handler) { handlers_.push_back(std::move(handler)); }
+
+void ModalWatchdog::look() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+        return;
+    }
+    if (handlers_.empty()) {
+        unexpected_ << dialog->metaObject()->className() + QStringLiteral(" ") + dialog->windowTitle();
+        dialog->close();
+        return;
+    }
+    const auto handler = std::move(handlers_.front());
+    handlers_.pop_front();
+    handler(dialog);
+}
+
+void ModalWatchdog::verify() {
+    for (const QString& dialog : std::as_const(unexpected_)) {
+        QTest::qVerify(false, "no unexpected modal dialog", qPrintable(dialog), __FILE__, __LINE__);
+    }
+    QTest::qVerify(handlers_.empty(), "handlers_.empty()", "an expected modal dialog never opened", __FILE__,
+                   __LINE__);
+    unexpected_.clear();
+    handlers_.clear();
+}
+
+namespace {
+
+// Runs before the window is built, so that the window sees the fixed locale from the start.
+DesktopServices& withFixedLocale(FakeDesktopServices& desktop) {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    return desktop;
+}
+
+} // namespace
+
+MainWindowFixture::MainWindowFixture() : form(withFixedLocale(desktop)) {
+    form.createDialogs();
+    form.show();
+}
+
+MainWindowFixture::~MainWindowFixture() { watchdog.verify(); }
+
+QLineEdit* MainWindowFixture::edit(const char* name) const { return find<QLineEdit>(name); }
+
+QComboBox* MainWindowFixture::combo(const char* name) const { return find<QComboBox>(name); }
+
+QString MainWindowFixture::text(const char* name) const {
+    if (auto* caption = qobject_cast<QLabel*>(find(name))) {
+        return caption->text();
+    }
+    return edit(name)->text();
+}
+
+void MainWindowFixture::type(const char* field, const QString& text) {
+    QLineEdit* target = edit(field);
+    target->selectAll();
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, text);
+}
+
+void MainWindowFixture::click(const char* button) {
+    QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
+}
+
+void MainWindowFixture::choose(const char* group, int index) {
+    const auto items = find<QGroupBox>(group)->findChildren<QRadioButton*>();
+    QTest::mouseClick(items.at(index), Qt::LeftButton);
+}
+
+} // namespace guitest

@@ -1,0 +1,106 @@
+#pragma once
+// One fixture for every window test: the offscreen platform, a fixed today and locale, a fake
+// desktop that records messages instead of showing them, a watchdog that fails the test when an
+// unexpected modal dialog opens, and widgets found by their objectName.
+#include "app/desktop_services.h"
+#include "app/tform1.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+
+class QLineEdit;
+class QComboBox;
+
+namespace guitest {
+
+// The today every window test sees: a Saturday, 4831 days after 11 March 2011.
+QDate fixedToday();
+
+class FakeDesktopServices final : public DesktopServices {
+public:
+    struct Message {
+        QString text;
+        QString caption;
+    };
+
+    void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
+    void showError(QWidget* owner, const QString& text) override;
+    void openUrl(const QUrl& url) override;
+    QDate today() const override { return today_; }
+
+    void setToday(QDate today) { today_ = today; }
+    void clear();
+
+    QList<Message> messages;
+    QStringList errors;
+    QList<QUrl> openedUrls;
+
+private:
+    QDate today_ = fixedToday();
+};
+
+// Watches for modal dialogs while a test runs. A dialog the test announced with expect() is
+// handed to that handler, which must close it; any other one is recorded and closed so that the
+// test fails instead of hanging.
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog();
+
+    void expect(std::function<void(QWidget* dialog)> handler);
+    // Fails the running test for every unexpected dialog and every announced one that never came.
+    void verify();
+    const QStringList& unexpectedDialogs() const { return unexpected_; }
+
+private:
+    void look();
+
+    QTimer timer_;
+    std::deque<std::function<void(QWidget*)>> handlers_;
+    QStringList unexpected_;
+};
+
+// The child of `root` named `name`; a missing or differently typed control ends the test.
+template <typename Widget>
+Widget* findNamed(const QObject* root, const QString& name) {
+    auto* widget = root->findChild<Widget*>(name);
+    if (!widget) {
+        throw std::runtime_error("no control of the expected kind named " + name.toStdString());
+    }
+    return widget;
+}
+
+// A fresh main window, built and shown as at start-up (main window, then the dialogs).
+class MainWindowFixture {
+public:
+    MainWindowFixture();
+    ~MainWindowFixture();
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+
+    template <typename Widget = QWidget>
+    Widget* find(const char* name) const {
+        return findNamed<Widget>(&form, QString::fromUtf8(name));
+    }
+    QLineEdit* edit(const char* name) const;
+    QComboBox* combo(const char* name) const;
+    QString text(const char* name) const; // of an edit field or a label
+
+    // Replaces a field's text the way a user does: select all, delete, then one key at a time.
+    void type(const char* field, const QString& text);
+    void click(const char* button);
+    // Clicks item `index` of the radio group `group` (RadioGroup1 or SEX).
+    void choose(const char* group, int index);
+
+    FakeDesktopServices desktop;
+    ModalWatchdog watchdog;
+    TForm1 form;
+};
+
+} // namespace guitest
