@@ -1,6 +1,7 @@
 #include "calc/display.h"
 
 #include "calc/checked.h"
+#include "calc/fault.h"
 
 #include <charconv>
 #include <cmath>
@@ -137,6 +138,16 @@ std::string largeRiskText(double percent) {
     return buffer;
 }
 
+// A dose or rate that is not finite has no text in any unit: the operation that made it overflowed
+// (a decay factor may be infinite on purpose, a rate or dose made with it may not).
+double finiteOrFault(double value) {
+    if (std::isnan(value))
+        throw FloatingPointFault(FaultKind::InvalidOperation);
+    if (std::isinf(value))
+        throw FloatingPointFault(FaultKind::Overflow);
+    return value;
+}
+
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -162,6 +173,8 @@ std::string GeneralText(double value) {
 }
 
 IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style) {
+    finiteOrFault(doseMilliSv);
+    finiteOrFault(naturalMilliSv);
     int unitItem = 2;
     if (doseMilliSv >= 1000)
         unitItem = 0;
@@ -178,7 +191,7 @@ IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, N
 }
 
 UnitText FormatFoodDose(double doseSv) {
-    const Checked dose = doseSv;
+    const Checked dose = finiteOrFault(doseSv);
     if (doseSv > 1)
         return {GeneralText(doseSv), 0};
     if (doseSv > 0.001)
@@ -187,7 +200,8 @@ UnitText FormatFoodDose(double doseSv) {
 }
 
 UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour) {
-    const Checked total = Checked(excessMilliSvPerHour) + backgroundMilliSvPerHour;
+    const Checked total =
+        Checked(finiteOrFault(excessMilliSvPerHour)) + finiteOrFault(backgroundMilliSvPerHour);
     if (excessMilliSvPerHour >= 1)
         return {GeneralText(total.value()), 0};
     if (excessMilliSvPerHour >= 0.001)

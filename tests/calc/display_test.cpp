@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitCase{"BackgroundDoesNotChooseUnit", 0.0009, 0.5, "500900", 2}),
     caseName<UnitCase>);
 
-// A value too large for a double once written in the rule's unit is an overflow, like every other
-// overflow of the calculation, rather than a text such as "∞".
+// A value too large for a double, given or once written in the rule's unit, is an overflow like
+// every other overflow of the calculation, rather than a text such as "∞".
 struct OverflowCase {
     std::string name;
     std::function<void()> format;
@@ -181,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { FormatIntervalDose(-1e306, 0, NaturalStyle::Integer); }},
         OverflowCase{"NegativeFoodDoseInMicroSieverts", [] { FormatFoodDose(-1e305); }},
         OverflowCase{"RatePlusBackground", [] { FormatDoseRate(1e308, 1e308); }},
-        OverflowCase{"BackgroundInNanoSieverts", [] { FormatDoseRate(0, 1e305); }}),
+        OverflowCase{"BackgroundInNanoSieverts", [] { FormatDoseRate(0, 1e305); }},
+        OverflowCase{"InfiniteRate", [] { FormatDoseRate(Infinity, 0); }},
+        OverflowCase{"InfiniteNatural",
+                     [] { FormatIntervalDose(1, Infinity, NaturalStyle::General); }},
+        OverflowCase{"InfiniteFoodDose", [] { FormatFoodDose(Infinity); }}),
     caseName<OverflowCase>);
 
 struct RiskCase {

@@ -128,7 +128,10 @@ void checkOutcome(const calc::CalculationOutcome& outcome) {
     case calc::Ending::Completed:
         fuzz::expect(outcome.message.empty(), "a completed calculation shows no message");
         for (const auto& [field, text] : texts) {
-            expectNoNonNumber(field, text);
+            // The constant rate copies the typed first reading into the second reading as it
+            // stands; every other text is the calculation's own.
+            if (field != "Edit5")
+                expectNoNonNumber(field, text);
             if (isDoseOrRiskField(field))
                 expectShownNumber(field, text);
         }
