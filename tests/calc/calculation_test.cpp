@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The stay-end list has no gray items: the reading is shown in sieverts.
         NoDecayCopyCase{"MicroGrayShownInMicroSievert", "0.15", DoseRateUnit::MicroGyPerHour,
                         "0.1875", 1},
-        NoDecayCopyCase{"NanoGrayShownInNanoSievert", "0.15", DoseRateUnit::NanoGyPerHour,
-                        "0.1875", 2},
+        NoDecayCopyCase{"NanoGrayShownInNanoSievert", "0.15", DoseRateUnit::NanoGyPerHour, "0.1875",
+                        2},
         // The stay-end rate is the rate the calculation used, not whatever text was typed.
         NoDecayCopyCase{"UnreadableReadingShowsTheDefaultUsed", "ＮａＮ",
                         DoseRateUnit::MicroSvPerHour, "0.05", 1},

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{"RoundingUpToTenToFifteen", 999999999999999.9, "1E15"},
                     GeneralCase{"LargeScientific", 1.25e20, "1.25E20"},
                     GeneralCase{"NegativeScientific", -3e-7, "-3E-7"},
-                    GeneralCase{"LargestDoubleCutToStayInRange",
-                                std::numeric_limits<double>::max(), "1.79769313486231E308"},
+                    GeneralCase{"LargestDoubleCutToStayInRange", std::numeric_limits<double>::max(),
+                                "1.79769313486231E308"},
                     GeneralCase{"Infinite", Infinity, "∞"},
                     GeneralCase{"NegativeInfinite", -Infinity, "-∞"}),
     caseName<GeneralCase>);
@@ -174,18 +174,17 @@ TEST_P(UnitOverflow, IsAFloatingPointFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, UnitOverflow,
-    testing::Values(
-        OverflowCase{"NaturalInMicroSieverts",
-                     [] { FormatIntervalDose(0.5, 1e306, NaturalStyle::General); }},
-        OverflowCase{"NegativeDoseInMicroSieverts",
-                     [] { FormatIntervalDose(-1e306, 0, NaturalStyle::Integer); }},
-        OverflowCase{"NegativeFoodDoseInMicroSieverts", [] { FormatFoodDose(-1e305); }},
-        OverflowCase{"RatePlusBackground", [] { FormatDoseRate(1e308, 1e308); }},
-        OverflowCase{"BackgroundInNanoSieverts", [] { FormatDoseRate(0, 1e305); }},
-        OverflowCase{"InfiniteRate", [] { FormatDoseRate(Infinity, 0); }},
-        OverflowCase{"InfiniteNatural",
-                     [] { FormatIntervalDose(1, Infinity, NaturalStyle::General); }},
-        OverflowCase{"InfiniteFoodDose", [] { FormatFoodDose(Infinity); }}),
+    testing::Values(OverflowCase{"NaturalInMicroSieverts",
+                                 [] { FormatIntervalDose(0.5, 1e306, NaturalStyle::General); }},
+                    OverflowCase{"NegativeDoseInMicroSieverts",
+                                 [] { FormatIntervalDose(-1e306, 0, NaturalStyle::Integer); }},
+                    OverflowCase{"NegativeFoodDoseInMicroSieverts", [] { FormatFoodDose(-1e305); }},
+                    OverflowCase{"RatePlusBackground", [] { FormatDoseRate(1e308, 1e308); }},
+                    OverflowCase{"BackgroundInNanoSieverts", [] { FormatDoseRate(0, 1e305); }},
+                    OverflowCase{"InfiniteRate", [] { FormatDoseRate(Infinity, 0); }},
+                    OverflowCase{"InfiniteNatural",
+                                 [] { FormatIntervalDose(1, Infinity, NaturalStyle::General); }},
+                    OverflowCase{"InfiniteFoodDose", [] { FormatFoodDose(Infinity); }}),
     caseName<OverflowCase>);
 
 struct RiskCase {

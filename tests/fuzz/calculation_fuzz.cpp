@@ -20,15 +20,16 @@ namespace {
 
 // Texts a user or a hostile paste may leave in a field; the fuzzer's own bytes come on top.
 constexpr std::array<std::string_view, 24> TypicalTexts = {
-    "",       "0",       "-0",     "0.15",     "0.1",       "8.0207", "30.07", "100",
-    "1e309",  "-1e309",  "1e-320", "1e308",    "-1e308",    "ＮａＮ", "nan",   "inf",
-    "０．１５", "-５", "１Ｅ２", "2147483648", "-2147483649", " 12 ",   "\u200F5", "1.7976931348623157e308",
+    "",       "0",          "-0",          "0.15",   "0.1",      "8.0207",
+    "30.07",  "100",        "1e309",       "-1e309", "1e-320",   "1e308",
+    "-1e308", "ＮａＮ",     "nan",         "inf",    "０．１５", "-５",
+    "１Ｅ２", "2147483648", "-2147483649", " 12 ",   "\u200F5",  "1.7976931348623157e308",
 };
 
 std::string fieldText(FuzzedDataProvider& input) {
     if (input.ConsumeBool())
-        return std::string(TypicalTexts[input.ConsumeIntegralInRange<std::size_t>(
-            0, TypicalTexts.size() - 1)]);
+        return std::string(
+            TypicalTexts[input.ConsumeIntegralInRange<std::size_t>(0, TypicalTexts.size() - 1)]);
     return input.ConsumeRandomLengthString(24);
 }
 
@@ -78,15 +79,16 @@ calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
 std::map<std::string, std::string> shownTexts(const calc::CalculationOutcome& outcome) {
     std::map<std::string, std::string> texts;
     for (const calc::FieldWrite& write : outcome.writes)
-        if (write.kind == calc::FieldWrite::Kind::Text || write.kind == calc::FieldWrite::Kind::Verdict)
+        if (write.kind == calc::FieldWrite::Kind::Text ||
+            write.kind == calc::FieldWrite::Kind::Verdict)
             texts[write.field] = write.text;
     return texts;
 }
 
 bool isDoseOrRiskField(const std::string& field) {
     static constexpr std::array<std::string_view, 17> Fields = {
-        "Edit36", "Edit37", "Edit28", "Edit30", "Edit3",  "Edit31", "Edit8",  "Edit32", "Edit13",
-        "Edit20", "Edit21", "Edit22", "Edit23", "Edit7",  "Edit25", "Edit26", "Edit27"};
+        "Edit36", "Edit37", "Edit28", "Edit30", "Edit3", "Edit31", "Edit8",  "Edit32", "Edit13",
+        "Edit20", "Edit21", "Edit22", "Edit23", "Edit7", "Edit25", "Edit26", "Edit27"};
     for (std::string_view name : Fields)
         if (field == name)
             return true;

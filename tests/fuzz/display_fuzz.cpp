@@ -38,9 +38,9 @@ void expectDoseText(const std::string& text, double valueInUnit) {
         fuzz::expectGeneralText(text, valueInUnit);
 }
 
-double unitScale(int unitItem) {
-    return unitItem == 0 ? 0.001 : unitItem == 1 ? 1.0 : 1000.0;
-}
+// One mSv in each dose unit item; one Sv or one mSv/h in each item of the food and rate lists.
+constexpr double DoseUnitScales[] = {0.001, 1, 1000};
+constexpr double SmallerUnitScales[] = {1, 1000, 1000000};
 
 constexpr long double LargestDouble = 1.7976931348623157e308L;
 
@@ -61,7 +61,7 @@ template <typename Rule> void runRule(Rule rule, bool mayOverflow) {
 
 void checkIntervalDose(double dose, double natural, calc::NaturalStyle style) {
     const int expectedUnit = dose >= 1000 ? 0 : dose >= 1 ? 1 : 2;
-    const double scale = unitScale(expectedUnit);
+    const double scale = DoseUnitScales[expectedUnit];
     const bool mayOverflow = overflows(static_cast<long double>(dose) * scale) ||
                              overflows(static_cast<long double>(natural) * scale);
     runRule(
@@ -84,7 +84,7 @@ void checkIntervalDose(double dose, double natural, calc::NaturalStyle style) {
 
 void checkFoodDose(double doseSv) {
     const int expectedUnit = doseSv > 1 ? 0 : doseSv > 0.001 ? 1 : 2;
-    const double scale = expectedUnit == 0 ? 1.0 : expectedUnit == 1 ? 1000.0 : 1000000.0;
+    const double scale = SmallerUnitScales[expectedUnit];
     runRule(
         [&] {
             const calc::UnitText shown = calc::FormatFoodDose(doseSv);
@@ -97,7 +97,7 @@ void checkFoodDose(double doseSv) {
 
 void checkDoseRate(double excess, double background) {
     const int expectedUnit = excess >= 1 ? 0 : excess >= 0.001 ? 1 : 2;
-    const double scale = expectedUnit == 0 ? 1.0 : expectedUnit == 1 ? 1000.0 : 1000000.0;
+    const double scale = SmallerUnitScales[expectedUnit];
     const long double total = static_cast<long double>(excess) + background;
     runRule(
         [&] {

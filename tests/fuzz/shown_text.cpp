@@ -67,8 +67,8 @@ std::optional<double> plainNumber(std::string_view text) {
 
 std::optional<double> largeRiskNumber(std::string_view text) {
     const std::size_t marker = text.find("+e");
-    if (marker != 5 || !isDigit(text[0]) || text[0] == '0' || text[1] != '.' ||
-        !isDigit(text[2]) || !isDigit(text[3]) || !isDigit(text[4]))
+    if (marker != 5 || !isDigit(text[0]) || text[0] == '0' || text[1] != '.' || !isDigit(text[2]) ||
+        !isDigit(text[3]) || !isDigit(text[4]))
         return std::nullopt;
     std::string_view power = text.substr(marker + 2);
     const std::string exponent(power);

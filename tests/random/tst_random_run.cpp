@@ -1,10 +1,10 @@
 // Thousands of random user actions on the real main window: typing ordinary and hostile text into
-// any editable field, choosing methods, units, periods and sex, calculating, moving the pointer over
-// the graph, operating the date dialog and the half-life list, the back-calculation. After every
-// action the window must still be alive and answering, no hidden control may have appeared, the
-// back-calculation date button must stay enabled once enabled, the mix percentages must complement
-// each other unless the calculation wrote them, and a completed calculation must leave texts the
-// display rules produce. A failure names the seed and the actions that led to it.
+// any editable field, choosing methods, units, periods and sex, calculating, moving the pointer
+// over the graph, operating the date dialog and the half-life list, the back-calculation. After
+// every action the window must still be alive and answering, no hidden control may have appeared,
+// the back-calculation date button must stay enabled once enabled, the mix percentages must
+// complement each other unless the calculation wrote them, and a completed calculation must leave
+// texts the display rules produce. A failure names the seed and the actions that led to it.
 #include "app/tform1.h"
 #include "calc/display.h"
 #include "calc/fault.h"
@@ -62,11 +62,35 @@ bool chance(Random& random, int percent) {
 
 // Texts a user might type or paste, from ordinary readings to the hostile.
 QString randomText(Random& random) {
-    static const QStringList Fixed = {
-        "",        "0",       "-0",      "1e309",        "-1e309",     "1e-320",   "1e308",
-        "ＮａＮ",  "nan",     "inf",     "０．１５",     "－５",       "１Ｅ２",   "2147483648",
-        "-2147483649", "\u200F12", "\u202E5.0", "\x01\x07\t", " 3 ",      "30",       "150",
-        "0.000001", "12345678901234567890", "1,5", "0x1F", "１２３", "8.0207", "30.07", "100"};
+    static const QStringList Fixed = {"",
+                                      "0",
+                                      "-0",
+                                      "1e309",
+                                      "-1e309",
+                                      "1e-320",
+                                      "1e308",
+                                      "ＮａＮ",
+                                      "nan",
+                                      "inf",
+                                      "０．１５",
+                                      "－５",
+                                      "１Ｅ２",
+                                      "2147483648",
+                                      "-2147483649",
+                                      "\u200F12",
+                                      "\u202E5.0",
+                                      "\x01\x07\t",
+                                      " 3 ",
+                                      "30",
+                                      "150",
+                                      "0.000001",
+                                      "12345678901234567890",
+                                      "1,5",
+                                      "0x1F",
+                                      "１２３",
+                                      "8.0207",
+                                      "30.07",
+                                      "100"};
     switch (below(random, 4)) {
     case 0:
         return Fixed.at(below(random, static_cast<int>(Fixed.size())));
@@ -80,7 +104,8 @@ QString randomText(Random& random) {
     }
     default: {
         const double mantissa = std::uniform_real_distribution<double>(-5, 1000)(random);
-        return QString::number(mantissa * std::pow(10.0, below(random, 13) - 6), 'g', 1 + below(random, 17));
+        return QString::number(mantissa * std::pow(10.0, below(random, 13) - 6), 'g',
+                               1 + below(random, 17));
     }
     }
 }
@@ -89,7 +114,7 @@ QString randomText(Random& random) {
 // paging and picking a day, then confirming or closing; the half-life list by choosing an entry,
 // then closing. Each dialog is handled at once when found, so the run stays reproducible.
 class DialogDriver : public QObject {
-public:
+  public:
     explicit DialogDriver(Random& random) : random_(random) {
         timer_.setInterval(2);
         connect(&timer_, &QTimer::timeout, this, &DialogDriver::look);
@@ -98,7 +123,7 @@ public:
     QStringList strangers; // modal windows that are neither of the two dialogs
     int handled = 0;
 
-private:
+  private:
     void look() {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
         if (!modal)
@@ -110,7 +135,8 @@ private:
         else if (name == QLatin1String("TForm3"))
             operateHalfLifeList(modal);
         else
-            strangers << modal->metaObject()->className() + QStringLiteral(" ") + modal->windowTitle();
+            strangers << modal->metaObject()->className() + QStringLiteral(" ") +
+                             modal->windowTitle();
         if (modal && modal->isVisible()) {
             if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
                 dialog->reject();
@@ -122,14 +148,17 @@ private:
     void operateDateDialog(QWidget* dialog) {
         static const char* Paging[] = {"Button1", "Button2", "Button3", "Button4"};
         for (int i = below(random_, 4); i > 0; --i)
-            QTest::mouseClick(guitest::findNamed<QAbstractButton>(dialog, Paging[below(random_, 4)]),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                guitest::findNamed<QAbstractButton>(dialog, Paging[below(random_, 4)]),
+                Qt::LeftButton);
         QWidget* calendar = guitest::findNamed<QWidget>(dialog, "CCalendar1");
         if (chance(random_, 70))
-            QTest::mouseClick(calendar, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(below(random_, calendar->width()), below(random_, calendar->height())));
+            QTest::mouseClick(
+                calendar, Qt::LeftButton, Qt::NoModifier,
+                QPoint(below(random_, calendar->width()), below(random_, calendar->height())));
         if (dialog->isVisible() && chance(random_, 70))
-            QTest::mouseClick(guitest::findNamed<QAbstractButton>(dialog, "Button5"), Qt::LeftButton);
+            QTest::mouseClick(guitest::findNamed<QAbstractButton>(dialog, "Button5"),
+                              Qt::LeftButton);
     }
 
     void operateHalfLifeList(QWidget* dialog) {
@@ -137,7 +166,8 @@ private:
         if (chance(random_, 80) && list->count() > 0)
             list->setCurrentRow(below(random_, list->count()));
         if (dialog->isVisible() && chance(random_, 70))
-            QTest::mouseClick(guitest::findNamed<QAbstractButton>(dialog, "Button1"), Qt::LeftButton);
+            QTest::mouseClick(guitest::findNamed<QAbstractButton>(dialog, "Button1"),
+                              Qt::LeftButton);
     }
 
     Random& random_;
@@ -150,11 +180,12 @@ const char* const DoseAndRiskFields[] = {"Edit36", "Edit37", "Edit28", "Edit30",
                                          "Edit23", "Edit7",  "Edit25", "Edit26", "Edit27"};
 
 class RandomSession {
-public:
+  public:
     RandomSession(TForm1& form, guitest::FakeDesktopServices& desktop, Random& random)
         : form_(form), desktop_(desktop), random_(random) {
         for (QWidget* widget : form_.findChildren<QWidget*>()) {
-            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")) &&
+            if (!widget->objectName().isEmpty() &&
+                !widget->objectName().startsWith(QLatin1String("qt_")) &&
                 !qobject_cast<QDialog*>(widget->window()) && !widget->isVisibleTo(&form_))
                 hiddenAtStart_ << widget;
         }
@@ -208,7 +239,7 @@ public:
         return unexpectedMessages();
     }
 
-private:
+  private:
     QString typeIntoSomeField() {
         QList<QLineEdit*> editable;
         for (QLineEdit* field : form_.findChildren<QLineEdit*>())
@@ -222,14 +253,17 @@ private:
         field->setFocus();
         field->selectAll();
         // QTest types printable ASCII only; anything else arrives as a paste.
-        const bool typeable = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+        const bool typeable = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        });
         if (typeable && text.size() <= 12 && chance(random_, 50)) {
             QTest::keyClick(field, Qt::Key_Delete);
             QTest::keyClicks(field, text);
         } else {
             field->insert(text); // pasted in one piece
         }
-        if (field->objectName() == QLatin1String("Edit34") || field->objectName() == QLatin1String("Edit35"))
+        if (field->objectName() == QLatin1String("Edit34") ||
+            field->objectName() == QLatin1String("Edit35"))
             percentTypedLast_ = field->objectName();
         return QStringLiteral("type %1 chars \"%2\" into %3")
             .arg(text.size())
@@ -239,7 +273,8 @@ private:
 
     QString chooseRadio(const char* group, int items) {
         const int index = below(random_, items);
-        const auto buttons = guitest::findNamed<QGroupBox>(&form_, group)->findChildren<QRadioButton*>();
+        const auto buttons =
+            guitest::findNamed<QGroupBox>(&form_, group)->findChildren<QRadioButton*>();
         if (index >= buttons.size())
             return QStringLiteral("no item %1 in %2").arg(index).arg(group);
         QTest::mouseClick(buttons.at(index), Qt::LeftButton);
@@ -268,24 +303,29 @@ private:
         const QString percent1 = form_.edit("Edit34")->text();
         const QString percent2 = form_.edit("Edit35")->text();
         QTest::mouseClick(guitest::findNamed<QAbstractButton>(&form_, "Button4"), Qt::LeftButton);
-        calculated_ = desktop_.messages.size() == messagesBefore && desktop_.errors.size() == errorsBefore;
+        calculated_ =
+            desktop_.messages.size() == messagesBefore && desktop_.errors.size() == errorsBefore;
         ++(calculated_ ? completed : stopped);
         if (form_.edit("Edit34")->text() != percent1 || form_.edit("Edit35")->text() != percent2)
             percentTypedLast_.clear(); // the calculation wrote the derived shares
-        return calculated_ ? QStringLiteral("calculate (completed)") : QStringLiteral("calculate (stopped)");
+        return calculated_ ? QStringLiteral("calculate (completed)")
+                           : QStringLiteral("calculate (stopped)");
     }
 
     QString movePointer() {
         QWidget* pic = guitest::findNamed<QWidget>(&form_, "PIC");
-        const QPointF at(below(random_, pic->width() + 10) - 5, below(random_, pic->height() + 10) - 5);
-        QMouseEvent move(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        const QPointF at(below(random_, pic->width() + 10) - 5,
+                         below(random_, pic->height() + 10) - 5);
+        QMouseEvent move(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(pic, &move);
         return QStringLiteral("move the pointer to %1,%2 over the graph").arg(at.x()).arg(at.y());
     }
 
     QString clickAny(std::initializer_list<const char*> names) {
         const std::vector<const char*> choices(names);
-        const char* name = choices.at(static_cast<std::size_t>(below(random_, static_cast<int>(choices.size()))));
+        const char* name =
+            choices.at(static_cast<std::size_t>(below(random_, static_cast<int>(choices.size()))));
         auto* button = guitest::findNamed<QAbstractButton>(&form_, name);
         if (!button->isEnabled() || !button->isVisibleTo(&form_))
             return QStringLiteral("%1 cannot be clicked").arg(name);
@@ -319,10 +359,12 @@ private:
         double percent = calc::parseNumberOr(own.toStdString(), 0);
         if (percent > 100 || !(percent >= 0))
             percent = first ? 100 : 0;
-        const QString expected = QString::fromStdString(calc::ClipToSeven(calc::GeneralText(100 - percent)));
+        const QString expected =
+            QString::fromStdString(calc::ClipToSeven(calc::GeneralText(100 - percent)));
         if (other == expected)
             return {};
-        return QStringLiteral("percentages do not complement: \"%1\" beside \"%2\"").arg(own.left(20), other);
+        return QStringLiteral("percentages do not complement: \"%1\" beside \"%2\"")
+            .arg(own.left(20), other);
     }
 
     // A dose, rate or risk field the user cannot type into never shows a non-number; after a
@@ -340,7 +382,8 @@ private:
             for (const char* word : {"nan", "NaN", "inf", "Inf"})
                 if (text.contains(QLatin1String(word)))
                     return field->objectName() + QStringLiteral(" shows ") + text;
-            if (text.contains(QStringLiteral("∞")) && field->objectName() != QLatin1String("Edit11"))
+            if (text.contains(QStringLiteral("∞")) &&
+                field->objectName() != QLatin1String("Edit11"))
                 return field->objectName() + QStringLiteral(" shows ") + text;
         }
         if (!calculated_)
@@ -356,15 +399,17 @@ private:
 
     // Every message is one of the program's own; every error box a floating-point fault.
     QString unexpectedMessages() {
-        static const QStringList Known = {"自然放射線の定義を下回っています", "2点補完では数値を増やしてはいけません",
-                                          "値が不正です", "時間指定1より前を指定してください"};
+        static const QStringList Known = {"自然放射線の定義を下回っています",
+                                          "2点補完では数値を増やしてはいけません", "値が不正です",
+                                          "時間指定1より前を指定してください"};
         for (const auto& message : std::as_const(desktop_.messages))
             if (!Known.contains(message.text))
                 return QStringLiteral("unexpected message: ") + message.text;
         for (const QString& error : std::as_const(desktop_.errors)) {
             bool fault = false;
-            for (calc::FaultKind kind : {calc::FaultKind::ZeroDivide, calc::FaultKind::InvalidOperation,
-                                         calc::FaultKind::Overflow})
+            for (calc::FaultKind kind :
+                 {calc::FaultKind::ZeroDivide, calc::FaultKind::InvalidOperation,
+                  calc::FaultKind::Overflow})
                 fault = fault || error == QString::fromUtf8(calc::faultMessage(kind));
             if (!fault)
                 return QStringLiteral("unexpected error box: ") + error;
@@ -387,7 +432,7 @@ private:
 class RandomRun : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void survivesRandomActions();
 };
 
@@ -409,7 +454,8 @@ void RandomRun::survivesRandomActions() {
             recent.pop_front();
         QString broken = session.brokenInvariant();
         if (broken.isEmpty() && !driver.strangers.isEmpty())
-            broken = QStringLiteral("unexpected modal window: ") + driver.strangers.join(QStringLiteral(", "));
+            broken = QStringLiteral("unexpected modal window: ") +
+                     driver.strangers.join(QStringLiteral(", "));
         if (!broken.isEmpty()) {
             QStringList lines;
             for (const QString& line : recent)
@@ -420,8 +466,10 @@ void RandomRun::survivesRandomActions() {
                                  .arg(broken, lines.join(QLatin1Char('\n')))));
         }
     }
-    qInfo("seed %llu: %d actions survived; %d calculations completed, %d stopped; %d dialogs operated",
-          static_cast<unsigned long long>(seed), actions, session.completed, session.stopped, driver.handled);
+    qInfo("seed %llu: %d actions survived; %d calculations completed, %d stopped; %d dialogs "
+          "operated",
+          static_cast<unsigned long long>(seed), actions, session.completed, session.stopped,
+          driver.handled);
 }
 
 QTEST_MAIN(RandomRun)
