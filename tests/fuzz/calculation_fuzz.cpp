@@ -4,6 +4,7 @@
 // and risk field holding a text the display rules produce.
 #include "calc/calculator.h"
 #include "calc/fault.h"
+#include "calc/life.h"
 #include "tests/fuzz/shown_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -64,6 +65,15 @@ calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
     f.stayEndChecked = input.ConsumeBool();
     f.stayEndText = fieldText(input);
     f.sexItem = listIndex(input, 1);
+    // Mostly the life expectancy the window looks up for the age, as it does on every change of
+    // the age or the sex; the mortality figures come from the same age text.
+    const calc::LifeExpectancyLookup lookup =
+        calc::lookUpLifeExpectancy(f.ageText, f.sexItem == 1 ? calc::Sex::Female : calc::Sex::Male);
+    if (lookup.valid && input.ConsumeBool())
+        f.lifeExpectancyText = lookup.remainingYears;
+    const calc::MortalityTexts mortality = calc::mortalityTexts(f.ageText);
+    fuzz::expect(fuzz::plainNumber(mortality.first) && fuzz::plainNumber(mortality.second),
+                 "the mortality figures are numbers", mortality.first + " " + mortality.second);
     f.iodineVegetablesText = fieldText(input);
     f.iodineWaterText = fieldText(input);
     f.caesiumVegetablesText = fieldText(input);

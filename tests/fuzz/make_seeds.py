@@ -101,6 +101,7 @@ def calculation_fields(p, method, texts, first_day, second_day, stay_checked):
     p.boolean(stay_checked)
     text("stay")
     p.integral(0, -1, 2)
+    p.boolean(True)  # take the looked-up life expectancy (every seed's age is in the tables)
     for _ in range(6):
         text("food")
     for day in (first_day, second_day):
