@@ -93,9 +93,7 @@ class ExposureCalculator {
         if (const Ending stop = readModelAndCheck(); stop != Ending::Completed)
             return stop;
         DeriveDecayModel(inputs_, working_, model_, out_);
-        ComputeIntervalDoses(inputs_, working_,
-                             {fields_.firstReadingText, fields_.firstReadingUnit}, model_, results_,
-                             out_);
+        ComputeIntervalDoses(inputs_, working_, {fields_.firstReadingText}, model_, results_, out_);
         writeResultRows(inputs_, working_, model_, results_, out_);
         ComputeRisks({results_.FoodAnnualDose, results_.AnnualDose, results_.TwoWeekDose,
                       results_.LifetimeDose, results_.ChildhoodDose, inputs_.LifeExpectancyYears,

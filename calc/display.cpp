@@ -1,5 +1,8 @@
 #include "calc/display.h"
 
+#include "calc/checked.h"
+#include "calc/fault.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -43,6 +46,11 @@ DecimalDigits roundedDigits(double value) {
                     decimal.exponent);
     while (decimal.digits.size() > 1 && decimal.digits.back() == '0')
         decimal.digits.pop_back();
+    // Rounded up to fifteen digits, the largest doubles would exceed the range and their text
+    // would read back as no number at all; they are cut instead.
+    constexpr std::string_view LargestDigits = "179769313486231";
+    if (decimal.exponent == 308 && std::string_view(decimal.digits) > LargestDigits)
+        decimal.digits = LargestDigits;
     return decimal;
 }
 
@@ -88,41 +96,27 @@ std::string wholeAndHundredths(std::int32_t whole, std::int32_t hundredths) {
     return buffer;
 }
 
-// A dose in mSv written in one dose unit with the "%d.%02d" pattern; when a needed whole number
-// falls outside the 32-bit range, the value in that unit in the general format instead.
+// A dose in mSv written in one dose unit with the "%d.%02d" pattern. Whole part and hundredths
+// both come from the one count of hundredths cut toward zero: taken from two separately rounded
+// products they can disagree by a whole unit just below a step (64999.99999999999 mSv would read
+// 65.99 SV). When the count falls outside the 32-bit range, the value in that unit in the general
+// format instead.
+struct DoseUnitStep {
+    double perMilliSv;               // one mSv in the unit
+    double countsPerMilliSv;         // steps counted in one mSv
+    std::int32_t countsPerHundredth; // steps counted in a hundredth of the unit
+};
+
 std::string doseInUnitText(double doseMilliSv, int unitItem) {
-    std::optional<std::int32_t> whole;
-    std::optional<std::int32_t> hundredths;
-    double valueInUnit = 0;
-    switch (unitItem) {
-    case 0: { // SV: the two-digit part comes from the whole millisieverts
-        valueInUnit = doseMilliSv * 0.001;
-        whole = truncated(valueInUnit);
-        const std::optional<std::int32_t> milli = truncated(doseMilliSv);
-        if (milli)
-            hundredths = *milli % 1000 / 10;
-        break;
-    }
-    case 1: {
-        valueInUnit = doseMilliSv;
-        whole = truncated(doseMilliSv);
-        const std::optional<std::int32_t> centi = truncated(doseMilliSv * 100);
-        if (centi)
-            hundredths = *centi % 100;
-        break;
-    }
-    default: {
-        valueInUnit = doseMilliSv * 1000;
-        whole = truncated(valueInUnit);
-        const std::optional<std::int32_t> tenNano = truncated(doseMilliSv * 100000);
-        if (tenNano)
-            hundredths = *tenNano % 100;
-        break;
-    }
-    }
-    if (!whole || !hundredths)
+    // SV counts whole millisieverts, ten to a hundredth; the smaller units count hundredths.
+    static constexpr DoseUnitStep Steps[] = {{0.001, 1, 10}, {1, 100, 1}, {1000, 100000, 1}};
+    const DoseUnitStep& step = Steps[unitItem];
+    const double valueInUnit = (Checked(doseMilliSv) * step.perMilliSv).value();
+    const std::optional<std::int32_t> count = truncated(doseMilliSv * step.countsPerMilliSv);
+    if (!count)
         return GeneralText(valueInUnit);
-    return wholeAndHundredths(*whole, *hundredths);
+    const std::int32_t hundredths = *count / step.countsPerHundredth;
+    return wholeAndHundredths(hundredths / 100, hundredths % 100);
 }
 
 std::string integerText(double value) {
@@ -142,6 +136,16 @@ std::string largeRiskText(double percent) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%d.%03d+e%d", whole, thousandths, exponent);
     return buffer;
+}
+
+// A dose or rate that is not finite has no text in any unit: the operation that made it overflowed
+// (a decay factor may be infinite on purpose, a rate or dose made with it may not).
+double finiteOrFault(double value) {
+    if (std::isnan(value))
+        throw FloatingPointFault(FaultKind::InvalidOperation);
+    if (std::isinf(value))
+        throw FloatingPointFault(FaultKind::Overflow);
+    return value;
 }
 
 bool isContinuationByte(char c) {
@@ -169,14 +173,16 @@ std::string GeneralText(double value) {
 }
 
 IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style) {
+    finiteOrFault(doseMilliSv);
+    finiteOrFault(naturalMilliSv);
     int unitItem = 2;
     if (doseMilliSv >= 1000)
         unitItem = 0;
     else if (doseMilliSv >= 1)
         unitItem = 1;
     else if (!(doseMilliSv >= 0.001)) {
-        const double naturalMicroSv = naturalMilliSv * 1000;
-        return {2, GeneralText(doseMilliSv * 1000),
+        const double naturalMicroSv = (Checked(naturalMilliSv) * 1000).value();
+        return {2, GeneralText((Checked(doseMilliSv) * 1000).value()),
                 style == NaturalStyle::Integer ? integerText(naturalMicroSv)
                                                : GeneralText(naturalMicroSv)};
     }
@@ -185,20 +191,22 @@ IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, N
 }
 
 UnitText FormatFoodDose(double doseSv) {
+    const Checked dose = finiteOrFault(doseSv);
     if (doseSv > 1)
         return {GeneralText(doseSv), 0};
     if (doseSv > 0.001)
-        return {GeneralText(doseSv * 1000), 1};
-    return {GeneralText(doseSv * 1000000), 2};
+        return {GeneralText((dose * 1000).value()), 1};
+    return {GeneralText((dose * 1000000).value()), 2};
 }
 
 UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour) {
-    const double total = excessMilliSvPerHour + backgroundMilliSvPerHour;
+    const Checked total =
+        Checked(finiteOrFault(excessMilliSvPerHour)) + finiteOrFault(backgroundMilliSvPerHour);
     if (excessMilliSvPerHour >= 1)
-        return {GeneralText(total), 0};
+        return {GeneralText(total.value()), 0};
     if (excessMilliSvPerHour >= 0.001)
-        return {GeneralText(total * 1000), 1};
-    return {GeneralText(total * 1000000), 2};
+        return {GeneralText((total * 1000).value()), 1};
+    return {GeneralText((total * 1000000).value()), 2};
 }
 
 std::string FormatRiskValue(double percent) {

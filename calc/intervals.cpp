@@ -148,16 +148,19 @@ void constantRateDoses(const ExposureInputs& inputs, const ExposureModel& model,
 }
 
 // The constant rate shows the first reading as the second reading and as the stay-end rate. The
-// stay-end list holds sieverts only, so a reading in grays is shown converted.
+// stay-end rate is the reading the calculation used, not the typed text, which may not have been
+// a number at all and then counted as the default. Its list holds sieverts only, so a reading in
+// grays is shown converted.
 void copyFirstReading(const ExposureInputs& inputs, const FirstReadingField& firstReading,
                       WriteList& out) {
     out.text("Edit5", firstReading.text);
+    const auto unitItem = static_cast<int>(inputs.FirstReadingUnit);
     const bool inGray = inputs.FirstReadingUnit == DoseRateUnit::MicroGyPerHour ||
                         inputs.FirstReadingUnit == DoseRateUnit::NanoGyPerHour;
     if (!inGray) {
-        out.text("Edit13", firstReading.text);
-        out.item("ComboBox3", firstReading.unitItem);
-        out.item("ComboBox7", firstReading.unitItem);
+        out.text("Edit13", GeneralText(inputs.FirstReading));
+        out.item("ComboBox3", unitItem);
+        out.item("ComboBox7", unitItem);
         return;
     }
     constexpr double SievertPerGray = 1.25;
@@ -165,7 +168,7 @@ void copyFirstReading(const ExposureInputs& inputs, const FirstReadingField& fir
                                        ? DoseRateUnit::MicroSvPerHour
                                        : DoseRateUnit::NanoSvPerHour;
     out.text("Edit13", GeneralText((Checked(inputs.FirstReading) * SievertPerGray).value()));
-    out.item("ComboBox3", firstReading.unitItem);
+    out.item("ComboBox3", unitItem);
     out.item("ComboBox7", static_cast<int>(shownUnit));
 }
 

@@ -11,11 +11,9 @@ namespace calc {
 
 class WriteList;
 
-// What the constant-rate method copies from the first reading into the second reading and the
-// stay-end rate fields.
+// The first reading as typed, which the constant-rate method copies into the second reading.
 struct FirstReadingField {
     std::string text;
-    int unitItem = 1; // DoseRateUnit
 };
 
 // Fills the interval doses of `results`, sets StayEndDays and ExposureEndDays of `model` and

@@ -266,6 +266,7 @@ TEST(ClipToSeven, CutWritesFollowTheRisksAndKeepUncutTextsBefore) {
 
 struct NoDecayCopyCase {
     std::string name;
+    std::string readingText;
     DoseRateUnit unit;
     std::string stayEndText;
     int stayEndItem;
@@ -276,11 +277,11 @@ class NoDecayCopies : public testing::TestWithParam<NoDecayCopyCase> {};
 TEST_P(NoDecayCopies, FirstReadingIntoSecondReadingAndStayEndRate) {
     CalculationFields fields = startUpFields();
     fields.method = static_cast<int>(DecayMethod::NoDecay);
-    fields.firstReadingText = "0.15";
+    fields.firstReadingText = GetParam().readingText;
     fields.firstReadingUnit = static_cast<int>(GetParam().unit);
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
-    EXPECT_EQ(lastText(outcome, "Edit5"), "0.15");
+    EXPECT_EQ(lastText(outcome, "Edit5"), GetParam().readingText);
     EXPECT_EQ(lastItem(outcome, "ComboBox3"), static_cast<int>(GetParam().unit));
     EXPECT_EQ(lastText(outcome, "Edit13"), GetParam().stayEndText);
     EXPECT_EQ(lastItem(outcome, "ComboBox7"), GetParam().stayEndItem);
@@ -289,11 +290,18 @@ TEST_P(NoDecayCopies, FirstReadingIntoSecondReadingAndStayEndRate) {
 INSTANTIATE_TEST_SUITE_P(
     Units, NoDecayCopies,
     testing::Values(
-        NoDecayCopyCase{"MicroSievert", DoseRateUnit::MicroSvPerHour, "0.15", 1},
-        NoDecayCopyCase{"MilliSievert", DoseRateUnit::MilliSvPerHour, "0.15", 0},
+        NoDecayCopyCase{"MicroSievert", "0.15", DoseRateUnit::MicroSvPerHour, "0.15", 1},
+        NoDecayCopyCase{"MilliSievert", "0.15", DoseRateUnit::MilliSvPerHour, "0.15", 0},
         // The stay-end list has no gray items: the reading is shown in sieverts.
-        NoDecayCopyCase{"MicroGrayShownInMicroSievert", DoseRateUnit::MicroGyPerHour, "0.1875", 1},
-        NoDecayCopyCase{"NanoGrayShownInNanoSievert", DoseRateUnit::NanoGyPerHour, "0.1875", 2}),
+        NoDecayCopyCase{"MicroGrayShownInMicroSievert", "0.15", DoseRateUnit::MicroGyPerHour,
+                        "0.1875", 1},
+        NoDecayCopyCase{"NanoGrayShownInNanoSievert", "0.15", DoseRateUnit::NanoGyPerHour, "0.1875",
+                        2},
+        // The stay-end rate is the rate the calculation used, not whatever text was typed.
+        NoDecayCopyCase{"UnreadableReadingShowsTheDefaultUsed", "ＮａＮ",
+                        DoseRateUnit::MicroSvPerHour, "0.05", 1},
+        NoDecayCopyCase{"FullWidthReadingShowsItsValue", "０．１５", DoseRateUnit::MicroSvPerHour,
+                        "0.15", 1}),
     [](const testing::TestParamInfo<NoDecayCopyCase>& info) { return info.param.name; });
 
 TEST(Calculation, ExtremeDayOffsetsDoNotOverflow) {

@@ -1,7 +1,10 @@
 #include "calc/display.h"
 
+#include "calc/fault.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -42,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{"RoundingUpToTenToFifteen", 999999999999999.9, "1E15"},
                     GeneralCase{"LargeScientific", 1.25e20, "1.25E20"},
                     GeneralCase{"NegativeScientific", -3e-7, "-3E-7"},
+                    GeneralCase{"LargestDoubleCutToStayInRange", std::numeric_limits<double>::max(),
+                                "1.79769313486231E308"},
                     GeneralCase{"Infinite", Infinity, "∞"},
                     GeneralCase{"NegativeInfinite", -Infinity, "-∞"}),
     caseName<GeneralCase>);
@@ -97,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"NaturalBeyondInt32InMicro", 0.5, 3e7, NaturalStyle::Integer, 2, "500.00",
                      "30000000000"},
         IntervalCase{"IntegerNaturalBeyondInt32", 0.0001, 1e7, NaturalStyle::Integer, 2, "0.1",
-                     "10000000000"}),
+                     "10000000000"},
+        // Just below a step, the products for the whole part and for the hundredths round to
+        // different sides of it; both parts must come from one count.
+        IntervalCase{"SievertsJustBelowAStepKeepTheirWholePart", 64999.99999999999, 0,
+                     NaturalStyle::Integer, 0, "64.99", "0.00"},
+        IntervalCase{"MicroSievertsJustBelowAStepKeepTheirHundredths", 0.020999999999999998, 0,
+                     NaturalStyle::Integer, 2, "21.00", "0.00"}),
     caseName<IntervalCase>);
 
 struct UnitCase {
@@ -142,6 +153,39 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitCase{"NanoSievertsBelow", 0.0004, 0.00005, "450", 2},
                     UnitCase{"BackgroundDoesNotChooseUnit", 0.0009, 0.5, "500900", 2}),
     caseName<UnitCase>);
+
+// A value too large for a double, given or once written in the rule's unit, is an overflow like
+// every other overflow of the calculation, rather than a text such as "∞".
+struct OverflowCase {
+    std::string name;
+    std::function<void()> format;
+};
+
+class UnitOverflow : public testing::TestWithParam<OverflowCase> {};
+
+TEST_P(UnitOverflow, IsAFloatingPointFault) {
+    try {
+        GetParam().format();
+        ADD_FAILURE() << "no fault";
+    } catch (const FloatingPointFault& fault) {
+        EXPECT_EQ(fault.kind(), FaultKind::Overflow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, UnitOverflow,
+    testing::Values(OverflowCase{"NaturalInMicroSieverts",
+                                 [] { FormatIntervalDose(0.5, 1e306, NaturalStyle::General); }},
+                    OverflowCase{"NegativeDoseInMicroSieverts",
+                                 [] { FormatIntervalDose(-1e306, 0, NaturalStyle::Integer); }},
+                    OverflowCase{"NegativeFoodDoseInMicroSieverts", [] { FormatFoodDose(-1e305); }},
+                    OverflowCase{"RatePlusBackground", [] { FormatDoseRate(1e308, 1e308); }},
+                    OverflowCase{"BackgroundInNanoSieverts", [] { FormatDoseRate(0, 1e305); }},
+                    OverflowCase{"InfiniteRate", [] { FormatDoseRate(Infinity, 0); }},
+                    OverflowCase{"InfiniteNatural",
+                                 [] { FormatIntervalDose(1, Infinity, NaturalStyle::General); }},
+                    OverflowCase{"InfiniteFoodDose", [] { FormatFoodDose(Infinity); }}),
+    caseName<OverflowCase>);
 
 struct RiskCase {
     std::string name;

@@ -1,0 +1,195 @@
+// A whole calculation from arbitrary field texts, list indexes, check state and day offsets, run
+// twice in a row as the window runs it. It completes, stops with one of the two input messages or
+// ends with a floating-point fault, and nothing else; a completed calculation leaves every dose
+// and risk field holding a text the display rules produce.
+#include "calc/calculator.h"
+#include "calc/fault.h"
+#include "calc/life.h"
+#include "tests/fuzz/shown_text.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Texts a user or a hostile paste may leave in a field; the fuzzer's own bytes come on top.
+constexpr std::array<std::string_view, 24> TypicalTexts = {
+    "",       "0",          "-0",          "0.15",   "0.1",      "8.0207",
+    "30.07",  "100",        "1e309",       "-1e309", "1e-320",   "1e308",
+    "-1e308", "ＮａＮ",     "nan",         "inf",    "０．１５", "-５",
+    "１Ｅ２", "2147483648", "-2147483649", " 12 ",   "\u200F5",  "1.7976931348623157e308",
+};
+
+std::string fieldText(FuzzedDataProvider& input) {
+    if (input.ConsumeBool())
+        return std::string(
+            TypicalTexts[input.ConsumeIntegralInRange<std::size_t>(0, TypicalTexts.size() - 1)]);
+    return input.ConsumeRandomLengthString(24);
+}
+
+// List indexes mostly from the lists, sometimes outside them.
+int listIndex(FuzzedDataProvider& input, int last) {
+    return input.ConsumeIntegralInRange(-1, last + 1);
+}
+
+std::int32_t dayOffset(FuzzedDataProvider& input) {
+    if (input.ConsumeBool())
+        return input.ConsumeIntegralInRange<std::int32_t>(-40000, 40000);
+    return input.ConsumeIntegral<std::int32_t>();
+}
+
+calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
+    calc::CalculationFields f;
+    f.method = listIndex(input, 4);
+    f.ageText = fieldText(input);
+    f.lifeExpectancyText = fieldText(input);
+    f.backgroundText = fieldText(input);
+    f.thresholdText = fieldText(input);
+    f.firstReadingText = fieldText(input);
+    f.firstReadingUnit = listIndex(input, 4);
+    f.secondReadingText = fieldText(input);
+    f.secondReadingUnit = listIndex(input, 4);
+    f.halfLife1Text = fieldText(input);
+    f.halfLife1Unit = listIndex(input, 2);
+    f.halfLife2Text = fieldText(input);
+    f.halfLife2Unit = listIndex(input, 2);
+    f.percent1Text = fieldText(input);
+    f.percent2Text = fieldText(input);
+    f.stayEndChecked = input.ConsumeBool();
+    f.stayEndText = fieldText(input);
+    f.sexItem = listIndex(input, 1);
+    // Mostly the life expectancy the window looks up for the age, as it does on every change of
+    // the age or the sex; the mortality figures come from the same age text.
+    const calc::LifeExpectancyLookup lookup =
+        calc::lookUpLifeExpectancy(f.ageText, f.sexItem == 1 ? calc::Sex::Female : calc::Sex::Male);
+    if (lookup.valid && input.ConsumeBool())
+        f.lifeExpectancyText = lookup.remainingYears;
+    const calc::MortalityTexts mortality = calc::mortalityTexts(f.ageText);
+    fuzz::expect(fuzz::plainNumber(mortality.first) && fuzz::plainNumber(mortality.second),
+                 "the mortality figures are numbers", mortality.first + " " + mortality.second);
+    f.iodineVegetablesText = fieldText(input);
+    f.iodineWaterText = fieldText(input);
+    f.caesiumVegetablesText = fieldText(input);
+    f.caesiumWaterText = fieldText(input);
+    f.plutoniumVegetablesText = fieldText(input);
+    f.plutoniumWaterText = fieldText(input);
+    f.firstPointDay = dayOffset(input);
+    f.secondPointDay = dayOffset(input);
+    return f;
+}
+
+// The last text the calculation left in each field.
+std::map<std::string, std::string> shownTexts(const calc::CalculationOutcome& outcome) {
+    std::map<std::string, std::string> texts;
+    for (const calc::FieldWrite& write : outcome.writes)
+        if (write.kind == calc::FieldWrite::Kind::Text ||
+            write.kind == calc::FieldWrite::Kind::Verdict)
+            texts[write.field] = write.text;
+    return texts;
+}
+
+bool isDoseOrRiskField(const std::string& field) {
+    static constexpr std::array<std::string_view, 17> Fields = {
+        "Edit36", "Edit37", "Edit28", "Edit30", "Edit3", "Edit31", "Edit8",  "Edit32", "Edit13",
+        "Edit20", "Edit21", "Edit22", "Edit23", "Edit7", "Edit25", "Edit26", "Edit27"};
+    for (std::string_view name : Fields)
+        if (field == name)
+            return true;
+    return false;
+}
+
+void expectShownNumber(const std::string& field, const std::string& text) {
+    const std::string detail = field + ": " + text;
+    fuzz::expect(fuzz::plainNumber(text).has_value() || fuzz::largeRiskNumber(text).has_value(),
+                 "a dose or risk field holds a number the display rules write", detail);
+}
+
+void expectNoNonNumber(const std::string& field, const std::string& text) {
+    const std::string detail = field + ": " + text;
+    for (std::string_view word : {"nan", "NaN", "inf", "Inf"})
+        fuzz::expect(text.find(word) == std::string::npos, "no field shows a non-number", detail);
+    fuzz::expect(text.find("∞") == std::string::npos || field == "Edit11",
+                 "only the extinction time may read infinite", detail);
+}
+
+bool isFaultMessage(const std::string& message) {
+    for (calc::FaultKind kind : {calc::FaultKind::ZeroDivide, calc::FaultKind::InvalidOperation,
+                                 calc::FaultKind::Overflow})
+        if (message == calc::faultMessage(kind))
+            return true;
+    return false;
+}
+
+void checkOutcome(const calc::CalculationOutcome& outcome) {
+    const auto texts = shownTexts(outcome);
+    for (const calc::FieldWrite& write : outcome.writes) {
+        // The second reading's list holds every reading unit, the result lists three.
+        const int last = write.field == "ComboBox3" ? 4 : 2;
+        if (write.kind == calc::FieldWrite::Kind::Item)
+            fuzz::expect(write.item >= 0 && write.item <= last, "a unit item is in its list",
+                         write.field);
+    }
+    switch (outcome.ending) {
+    case calc::Ending::Completed:
+        fuzz::expect(outcome.message.empty(), "a completed calculation shows no message");
+        for (const auto& [field, text] : texts) {
+            // The constant rate copies the typed first reading into the second reading as it
+            // stands; every other text is the calculation's own.
+            if (field != "Edit5")
+                expectNoNonNumber(field, text);
+            if (isDoseOrRiskField(field))
+                expectShownNumber(field, text);
+        }
+        fuzz::expect(texts.contains("Edit8") && texts.contains("Edit7") && texts.contains("Edit24"),
+                     "a completed calculation writes every result");
+        return;
+    case calc::Ending::BelowBackground:
+    case calc::Ending::ReadingIncreases:
+        fuzz::expect(outcome.message == (outcome.ending == calc::Ending::BelowBackground
+                                             ? calc::BelowBackgroundMessage
+                                             : calc::ReadingIncreasesMessage),
+                     "an input check shows its own message", outcome.message);
+        for (const auto& [field, text] : texts)
+            fuzz::expect(field == "Edit20" || field == "Edit21" || field == "Edit22" ||
+                             field == "Edit23",
+                         "a refused input leaves every field but the food doses", field);
+        return;
+    case calc::Ending::FloatingPointFault:
+        fuzz::expect(isFaultMessage(outcome.message), "a fault shows a fault message",
+                     outcome.message);
+        return;
+    }
+    fuzz::expect(false, "the calculation ends in one of its four ways");
+}
+
+bool sameWrites(const calc::CalculationOutcome& a, const calc::CalculationOutcome& b) {
+    if (a.writes.size() != b.writes.size() || a.ending != b.ending)
+        return false;
+    for (std::size_t i = 0; i < a.writes.size(); ++i)
+        if (a.writes[i].field != b.writes[i].field || a.writes[i].text != b.writes[i].text ||
+            a.writes[i].item != b.writes[i].item)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const calc::CalculationFields first = fieldsFrom(input);
+    const calc::CalculationFields second = fieldsFrom(input);
+    const calc::CalculationOutcome one = calc::runCalculation(first, calc::ExposureModel{});
+    checkOutcome(one);
+    const calc::CalculationOutcome two = calc::runCalculation(second, one.model);
+    checkOutcome(two);
+    fuzz::expect(sameWrites(one, calc::runCalculation(first, two.model)),
+                 "the same fields give the same texts, whatever came before");
+    return 0;
+}
