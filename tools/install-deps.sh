@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n qt6-qpa-plugins
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth time
 )
 missing=()
 for p in "${packages[@]}"; do
