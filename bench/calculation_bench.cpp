@@ -1,26 +1,12 @@
 // One whole calculation, from the window's field values to the list of writes.
 #include "calc/calculator.h"
+#include "tests/calc/window_fields.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-calc::CalculationFields startUpFields() {
-    calc::CalculationFields fields;
-    fields.ageText = "20";
-    fields.lifeExpectancyText = "58.87";
-    fields.backgroundText = "0.05";
-    fields.thresholdText = "0.0001";
-    fields.firstReadingText = "0.15";
-    fields.secondReadingText = "0.1";
-    fields.halfLife1Text = "8.0207";
-    fields.halfLife2Text = "30.07";
-    fields.percent1Text = "100";
-    fields.percent2Text = "0";
-    fields.firstPointDay = -4000;
-    fields.secondPointDay = 0;
-    return fields;
-}
+using calc::test::startUpFields;
 
 void runWith(benchmark::State& state, const calc::CalculationFields& fields) {
     calc::ExposureModel model;

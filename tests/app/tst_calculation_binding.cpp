@@ -1,6 +1,7 @@
 // Pressing "線量計算": every output of the calculation lands in its field, input-check messages
 // and floating-point faults end the press with what was written kept, and the window stays usable.
 #include "calc/calculator.h"
+#include "tests/calc/window_fields.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QComboBox>
@@ -14,27 +15,10 @@ using guitest::MainWindowFixture;
 
 namespace {
 
-// The fields of a fresh window, written out from the design's defaults rather than read back
-// from the window, so that a field the window gathers from the wrong control shows up.
+// The fields of a fresh window, taken from the design's defaults rather than read back from the
+// window, so that a field the window gathers from the wrong control shows up.
 calc::CalculationFields freshStartFields(const TForm1& form) {
-    calc::CalculationFields fields;
-    fields.method = 2;
-    fields.ageText = "20";
-    fields.lifeExpectancyText = "58.87";
-    fields.backgroundText = "0.05";
-    fields.thresholdText = "0.0001";
-    fields.firstReadingText = "0.15";
-    fields.firstReadingUnit = 1;
-    fields.secondReadingText = "0.1";
-    fields.secondReadingUnit = 1;
-    fields.halfLife1Text = "8.0207";
-    fields.halfLife1Unit = 1;
-    fields.halfLife2Text = "30.07";
-    fields.halfLife2Unit = 2;
-    fields.percent1Text = "100";
-    fields.percent2Text = "0";
-    fields.stayEndChecked = false;
-    fields.sexItem = 0;
+    calc::CalculationFields fields = calc::test::startUpFields();
     fields.firstPointDay = form.FirstPointDay;
     fields.secondPointDay = form.SecondPointDay;
     return fields;
