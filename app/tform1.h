@@ -38,9 +38,6 @@ struct CalculationFields;
 struct FieldWrite;
 struct CalculationOutcome;
 } // namespace calc
-namespace graph {
-class GraphView;
-}
 
 class TForm1 : public QWidget {
     Q_OBJECT

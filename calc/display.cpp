@@ -157,6 +157,17 @@ bool hasExponent(std::string_view text) {
            text.find("Ｅ") != std::string_view::npos || text.find("ｅ") != std::string_view::npos;
 }
 
+// Bytes of a leading whole number ("-" and ASCII digits) when the text is one, up to its decimal
+// point; 0 otherwise.
+std::size_t wholePartLength(std::string_view text) {
+    std::size_t end = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    const bool isNumber = end > digits && (end == text.size() || text[end] == '.');
+    return isNumber ? end : 0;
+}
+
 } // namespace
 
 std::string GeneralText(double value) {
@@ -229,6 +240,10 @@ std::string FormatRiskValue(double percent) {
 std::string ClipToSeven(std::string_view text) {
     if (hasExponent(text))
         return std::string(text);
+    // Cutting into the whole part would shrink the number tenfold per digit ("12345678" read
+    // "1234567"); only decimals are cut away.
+    if (const std::size_t whole = wholePartLength(text); whole > 7)
+        return std::string(text.substr(0, whole));
     std::size_t codePoints = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (isContinuationByte(text[at]))

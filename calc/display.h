@@ -30,8 +30,9 @@ UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPer
 
 std::string FormatRiskValue(double percent);
 
-// Keeps at most the first seven characters (code points). A text in scientific notation is kept
-// whole, since cutting it would drop its exponent.
+// Keeps at most the first seven characters (code points). Cutting never changes a number's size:
+// a text in scientific notation is kept whole, and a number whose whole part is longer than seven
+// characters keeps its whole part.
 std::string ClipToSeven(std::string_view text);
 
 } // namespace calc

@@ -208,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Percents, RiskValueRule,
                                          RiskCase{"CutToSeven", 3.14159265, "3.14159"},
                                          RiskCase{"CutKeepsPoint", 123456.7, "123456."},
                                          RiskCase{"JustBelowTenMillion", 1234567.8, "1234567"},
+                                         // 15 digits round it to 10000000; a cut to seven
+                                         // characters would read a tenth of it.
+                                         RiskCase{"RoundsToTenMillion", 9999999.999999998,
+                                                  "10000000"},
                                          RiskCase{"TenMillion", 10000000, "1.000+e7"},
                                          RiskCase{"Large", 12345678, "1.234+e7"},
                                          RiskCase{"Larger", 123456789, "1.234+e8"},
@@ -238,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"ExponentKeptWhole", "1.23456789E-6", "1.23456789E-6"},
                     ClipCase{"FullWidthExponentKeptWhole", "１．２３４５６７Ｅ３",
                              "１．２３４５６７Ｅ３"},
+                    ClipCase{"WholePartLongerThanSevenKeptWhole", "12345678.9", "12345678"},
+                    ClipCase{"NegativeWholePartKeptWhole", "-1234567.8", "-1234567"},
                     ClipCase{"Empty", "", ""}),
     caseName<ClipCase>);
 

@@ -114,7 +114,9 @@ void checkRisk(double percent) {
     if (percent < 0.000001) {
         fuzz::expect(shown == "0", "a negligible risk reads 0", shown);
     } else if (percent < 10000000) {
-        fuzz::expect(shown.size() <= 7, "a risk text has at most seven characters", shown);
+        // Only a value that 15 digits round up to ten million keeps an eighth digit.
+        fuzz::expect(shown.size() <= 7 || shown == "10000000",
+                     "a risk text has at most seven characters", shown);
         fuzz::expectCutText(shown, percent);
     } else {
         const std::optional<double> value = fuzz::largeRiskNumber(shown);
