@@ -199,24 +199,22 @@ TEST_P(RiskValueRule, Writes) {
     EXPECT_EQ(FormatRiskValue(GetParam().percent), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Percents, RiskValueRule,
-                         testing::Values(RiskCase{"BelowOneMillionth", 0.0000009, "0"},
-                                         RiskCase{"Negative", -5, "0"}, RiskCase{"Zero", 0, "0"},
-                                         RiskCase{"OneMillionth", 0.000001, "0.00000"},
-                                         RiskCase{"FiveHundredThousandths", 0.00005, "0.00005"},
-                                         RiskCase{"OneTenThousandth", 0.0001, "0.0001"},
-                                         RiskCase{"CutToSeven", 3.14159265, "3.14159"},
-                                         RiskCase{"CutKeepsPoint", 123456.7, "123456."},
-                                         RiskCase{"JustBelowTenMillion", 1234567.8, "1234567"},
-                                         // 15 digits round it to 10000000; a cut to seven
-                                         // characters would read a tenth of it.
-                                         RiskCase{"RoundsToTenMillion", 9999999.999999998,
-                                                  "10000000"},
-                                         RiskCase{"TenMillion", 10000000, "1.000+e7"},
-                                         RiskCase{"Large", 12345678, "1.234+e7"},
-                                         RiskCase{"Larger", 123456789, "1.234+e8"},
-                                         RiskCase{"Infinite", Infinity, "∞"}),
-                         caseName<RiskCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Percents, RiskValueRule,
+    testing::Values(RiskCase{"BelowOneMillionth", 0.0000009, "0"}, RiskCase{"Negative", -5, "0"},
+                    RiskCase{"Zero", 0, "0"}, RiskCase{"OneMillionth", 0.000001, "0.00000"},
+                    RiskCase{"FiveHundredThousandths", 0.00005, "0.00005"},
+                    RiskCase{"OneTenThousandth", 0.0001, "0.0001"},
+                    RiskCase{"CutToSeven", 3.14159265, "3.14159"},
+                    RiskCase{"CutKeepsPoint", 123456.7, "123456."},
+                    RiskCase{"JustBelowTenMillion", 1234567.8, "1234567"},
+                    // 15 digits round it to 10000000; a cut to seven
+                    // characters would read a tenth of it.
+                    RiskCase{"RoundsToTenMillion", 9999999.999999998, "10000000"},
+                    RiskCase{"TenMillion", 10000000, "1.000+e7"},
+                    RiskCase{"Large", 12345678, "1.234+e7"},
+                    RiskCase{"Larger", 123456789, "1.234+e8"}, RiskCase{"Infinite", Infinity, "∞"}),
+    caseName<RiskCase>);
 
 TEST(RiskValueRule, NotANumberEndsWithoutLooping) {
     EXPECT_FALSE(FormatRiskValue(std::numeric_limits<double>::quiet_NaN()).empty());
