@@ -74,10 +74,13 @@ void checkIntervalDose(double dose, double natural, calc::NaturalStyle style) {
                 return;
             }
             fuzz::expectGeneralText(shown.value, dose * scale);
-            if (style == calc::NaturalStyle::Integer && std::fabs(natural * scale) < 2147483648.0)
-                fuzz::expectCutText(shown.natural, natural * scale);
+            // The integer style applies where the value cut toward zero fits 32 bits.
+            const double naturalInUnit = natural * scale;
+            if (style == calc::NaturalStyle::Integer && naturalInUnit > -2147483649.0 &&
+                naturalInUnit < 2147483648.0)
+                fuzz::expectCutText(shown.natural, naturalInUnit);
             else
-                fuzz::expectGeneralText(shown.natural, natural * scale);
+                fuzz::expectGeneralText(shown.natural, naturalInUnit);
         },
         mayOverflow);
 }

@@ -6,5 +6,6 @@ target=$1 seeds=$2 scratch=$3 seconds=$4
 rm -rf "$scratch"
 mkdir -p "$scratch"
 cp -r "$seeds"/. "$scratch"
-exec "$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+# A fixed seed makes a find reproducible from the CI log.
+exec "$target" -seed=1 -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$scratch/../" "$scratch"
