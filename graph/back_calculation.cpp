@@ -1,66 +1,49 @@
 #include "graph/back_calculation.h"
 
-#include "calc/fault.h"
+#include "calc/checked.h"
 #include "calc/parse.h"
-
-#include <cmath>
 
 namespace graph {
 namespace {
 
 constexpr long double PercentToShare = 0.01L;
 
-double divideOrFault(double dividend, double divisor) {
-    if (divisor == 0) {
-        throw calc::FloatingPointFault(dividend == 0 ? calc::FaultKind::InvalidOperation
-                                                     : calc::FaultKind::ZeroDivide);
-    }
-    return dividend / divisor;
-}
-
-double finiteOrFault(double value) {
-    if (std::isnan(value)) {
-        throw calc::FloatingPointFault(calc::FaultKind::InvalidOperation);
-    }
-    if (std::isinf(value)) {
-        throw calc::FloatingPointFault(calc::FaultKind::Overflow);
-    }
-    return value;
-}
+using calc::Checked;
 
 // The excess rate on the chosen day of a nuclide that now has rateNow: back in time it was
 // higher by one doubling per half-life.
-double rateBefore(double rateNow, double backDays, double halfLifeDays) {
-    return finiteOrFault(std::pow(0.5, divideOrFault(backDays, halfLifeDays)) * rateNow);
+Checked rateBefore(Checked rateNow, Checked backDays, Checked halfLifeDays) {
+    return calc::powerOfHalf(backDays / halfLifeDays) * rateNow;
 }
 
 // The integral of that decaying rate over the days back to time point 1, in mSv.
-double doseSince(double rateThen, double backDays, double halfLifeDays) {
-    const double remaining = 1 - 1 / std::pow(2.0, divideOrFault(-backDays, halfLifeDays));
-    return finiteOrFault(rateThen * calc::HoursPerDay * halfLifeDays / std::log(2.0) * remaining);
+Checked doseSince(Checked rateThen, Checked backDays, Checked halfLifeDays) {
+    const Checked remaining = Checked(1) - Checked(1) / calc::powerOfTwo(-backDays / halfLifeDays);
+    return rateThen * calc::HoursPerDay * halfLifeDays / calc::naturalLog(2.0) * remaining;
 }
 
 struct ExcessBack {
-    double rate; // mSv/h above background on the chosen day
-    double dose; // mSv above background from that day to time point 1
+    Checked rate; // mSv/h above background on the chosen day
+    Checked dose; // mSv above background from that day to time point 1
 };
 
-ExcessBack constantExcess(const calc::ExposureModel& m, double backDays) {
-    return {m.FirstExcessRate, finiteOrFault(m.FirstExcessRate * calc::HoursPerDay * -backDays)};
+ExcessBack constantExcess(const calc::ExposureModel& m, Checked backDays) {
+    return {m.FirstExcessRate, Checked(m.FirstExcessRate) * calc::HoursPerDay * -backDays};
 }
 
-ExcessBack decayingExcess(const calc::ExposureModel& m, double rateHalfLifeDays, double backDays) {
+ExcessBack decayingExcess(const calc::ExposureModel& m, Checked rateHalfLifeDays,
+                          Checked backDays) {
     const bool secondNuclide = m.HalfLife2Days > 0;
     // With one nuclide the shares play no part: the whole excess rate decays with it.
-    const double share1 = secondNuclide ? m.Fraction1 : 1.0;
-    const double rate1 = rateBefore(share1 * m.FirstExcessRate, backDays, rateHalfLifeDays);
-    double dose = doseSince(rate1, backDays, m.HalfLife1Days);
-    double rate2 = 0;
+    const Checked share1 = secondNuclide ? m.Fraction1 : 1.0;
+    const Checked rate1 = rateBefore(share1 * m.FirstExcessRate, backDays, rateHalfLifeDays);
+    Checked dose = doseSince(rate1, backDays, m.HalfLife1Days);
+    Checked rate2 = 0;
     if (secondNuclide) {
-        rate2 = rateBefore(m.Fraction2 * m.FirstExcessRate, backDays, m.HalfLife2Days);
+        rate2 = rateBefore(Checked(m.Fraction2) * m.FirstExcessRate, backDays, m.HalfLife2Days);
         dose += doseSince(rate2, backDays, m.HalfLife2Days);
     }
-    return {finiteOrFault(rate1 + rate2), finiteOrFault(dose)};
+    return {rate1 + rate2, dose};
 }
 
 } // namespace
@@ -81,11 +64,13 @@ BackCalculation backCalculate(const calc::ExposureModel& m, double rateHalfLifeD
     const bool constant = m.HalfLife1Days == 0 && m.HalfLife2Days == 0;
     const ExcessBack excess =
         constant ? constantExcess(m, backDays) : decayingExcess(m, rateHalfLifeDays, backDays);
-    const double naturalDose = m.ThresholdRate * calc::HoursPerDay * -backDays;
+    const Checked naturalDose = Checked(m.ThresholdRate) * calc::HoursPerDay * -Checked(backDays);
 
-    const calc::UnitText rate = calc::FormatDoseRate(excess.rate, m.NaturalBackground);
+    // The display rules end with the overflow fault where a rate or dose is beyond a double.
+    const calc::UnitText rate = calc::FormatDoseRate(excess.rate.value(), m.NaturalBackground);
     return {{calc::ClipToSeven(rate.text), rate.unitItem},
-            calc::FormatIntervalDose(excess.dose, naturalDose, calc::NaturalStyle::Integer)};
+            calc::FormatIntervalDose(excess.dose.value(), naturalDose.value(),
+                                     calc::NaturalStyle::Integer)};
 }
 
 } // namespace graph
