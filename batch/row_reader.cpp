@@ -115,6 +115,8 @@ RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
             lifeExpectancyCell_ = i;
         if (header_.columns[i] == &ageColumn())
             ageCell_ = i;
+        if (header_.columns[i]->kind == CellKind::Sex)
+            sexCell_ = i;
     }
 }
 
@@ -136,8 +138,11 @@ void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
             return;
         }
     }
-    // Without a life expectancy the window's own lookup from age and sex fills it.
-    if (lifeExpectancyCell_ && !cells[*lifeExpectancyCell_].empty())
+    // Without a life expectancy, the window's own lookup fills it as it does when age or sex
+    // changes; a row that changes neither keeps the start-up text, as the window does.
+    const bool lifeExpectancyGiven = lifeExpectancyCell_ && !cells[*lifeExpectancyCell_].empty();
+    const bool sexGiven = sexCell_ && !trimmed(cells[*sexCell_]).empty();
+    if (lifeExpectancyGiven || (!ageCell_ && !sexGiven))
         return;
     const calc::LifeExpectancyLookup lookup = calc::lookUpLifeExpectancy(
         out.fields.ageText, calc::fromListIndex(out.fields.sexItem, calc::Sex::Female));

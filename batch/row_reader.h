@@ -42,6 +42,7 @@ class RowReader {
     calc::CalculationFields startUp_;
     std::optional<std::size_t> lifeExpectancyCell_;
     std::optional<std::size_t> ageCell_;
+    std::optional<std::size_t> sexCell_;
 };
 
 } // namespace batch
