@@ -35,6 +35,10 @@ struct InputColumn {
     std::string calc::CalculationFields::*text = nullptr;
     int calc::CalculationFields::*item = nullptr;
     DateRole date = DateRole::None;
+    // The other share of a nuclide mix: entering one share writes the rest to 100 into it, as
+    // the window does; `outOfRange` is the share a text outside 0..100 counts as.
+    std::string calc::CalculationFields::*complement = nullptr;
+    double outOfRange = 0;
 };
 
 std::span<const InputColumn> inputColumns();

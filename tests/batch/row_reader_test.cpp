@@ -158,6 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "3行目 date1: \"2024-06\" は日付(YYYY-MM-DD)として読めません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Entering one share of a nuclide mix writes the rest to 100 into the other, in column order.
+TEST(MixShares, EachShareEnteredWritesTheOthersComplement) {
+    const batch::RowReading first = readRow({"percent1"}, {"60"});
+    EXPECT_EQ(first.fields.percent2Text, "40");
+    const batch::RowReading second = readRow({"核種2 割合(%)"}, {"30"});
+    EXPECT_EQ(second.fields.percent1Text, "70");
+    const batch::RowReading both = readRow({"percent1", "percent2"}, {"60", "30"});
+    EXPECT_EQ(both.fields.percent1Text, "70");
+    EXPECT_EQ(both.fields.percent2Text, "30");
+}
+
 TEST(RowShape, AWrongNumberOfCellsIsAnErrorKeepingTheId) {
     const batch::RowReading row = readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
     EXPECT_EQ(row.error, "5行目: 列の数が3で、見出しの2と違います");
