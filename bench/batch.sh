@@ -17,11 +17,11 @@ awk -v rows="$rows" 'BEGIN {
 }' >"$work/in.csv"
 
 for run in $(seq 1 "$runs"); do
-  /usr/bin/time -f "%e %U %M" -o "$work/time" \
+  /usr/bin/time -f "%e %U %S %M" -o "$work/time" \
     taskset -c 0 "$program" --today 2024-06-01 -o "$work/out.csv" "$work/in.csv"
-  read -r elapsed user maxrss <"$work/time"
-  awk -v rows="$rows" -v e="$elapsed" -v u="$user" -v m="$maxrss" 'BEGIN {
-    printf "rows %d  wall %.2f s  user %.2f s  %.0f rows/s (wall)  %.0f rows/s (cpu)  peak %.1f MiB\n",
-      rows, e, u, rows / e, rows / u, m / 1024 }'
+  read -r elapsed user system maxrss <"$work/time"
+  awk -v rows="$rows" -v e="$elapsed" -v u="$user" -v s="$system" -v m="$maxrss" 'BEGIN {
+    printf "rows %d  wall %.2f s  cpu %.2f s  %.0f rows/s (wall)  %.0f rows/s (cpu)  peak %.1f MiB\n",
+      rows, e, u + s, rows / e, rows / (u + s), m / 1024 }'
 done
 test "$(wc -l <"$work/out.csv")" -eq $((rows + 1))
