@@ -89,16 +89,24 @@ class ProgressLine {
             return;
         last_ = now;
         shown_ = true;
-        std::fprintf(stderr, "\r%s: %lld 行", ProgramName, static_cast<long long>(counts.rows));
+        show(counts.rows, bytesRead);
+    }
+
+    // The last figures, then the line is left for what follows.
+    void finish(const batch::BatchCounts& counts) {
+        if (!shown_)
+            return;
+        show(counts.rows, inputSize_);
+        std::fputc('\n', stderr);
+    }
+
+  private:
+    void show(std::int64_t rows, std::uint64_t bytesRead) const {
+        std::fprintf(stderr, "\r%s: %lld 行", ProgramName, static_cast<long long>(rows));
         if (inputSize_ > 0)
             std::fprintf(stderr, " (%d%%)",
                          static_cast<int>(100 * std::min(bytesRead, inputSize_) / inputSize_));
         std::fflush(stderr);
-    }
-
-    void finish() {
-        if (shown_)
-            std::fputc('\n', stderr);
     }
 
   private:
@@ -142,7 +150,7 @@ int run(const batch::CommandLine& line) {
             throw std::runtime_error(std::string("標準出力に書き込めません: ") +
                                      std::strerror(errno));
     }
-    progress.finish();
+    progress.finish(counts);
     return summarise(counts);
 }
 
