@@ -55,10 +55,6 @@ class SampledInput {
     bool complete_ = false;
 };
 
-std::string rowPrefix(std::int64_t number) {
-    return std::to_string(number) + "行目";
-}
-
 const char* encodingName(Encoding encoding) {
     return encoding == Encoding::Cp932 ? "CP932" : "UTF-8";
 }
@@ -123,11 +119,11 @@ BatchCounts runBatch(const ReadBytes& read, const BatchOptions& options, const W
         ++counts.rows;
         if (!decodeAll(decoder, record.cells)) {
             ++counts.unread;
-            writer.writeUnread({}, rowPrefix(record.number) + ": 文字コード" +
+            writer.writeUnread({}, rowLabel(record.number) + ": 文字コード" +
                                        encodingName(encoding) + "として読めません");
         } else if (record.unclosedQuote) {
             ++counts.unread;
-            writer.writeUnread({}, rowPrefix(record.number) +
+            writer.writeUnread({}, rowLabel(record.number) +
                                        ": 引用符が閉じられないまま入力が終わっています");
         } else if (rows.read(record.cells, record.number, row); !row.error.empty()) {
             ++counts.unread;

@@ -143,7 +143,8 @@ void ResultWriter::writeHeader() {
 void ResultWriter::writeCalculated(std::string_view id, const calc::CalculationOutcome& outcome) {
     appendCsvField(buffer_, id);
     buffer_ += ',';
-    cell(outcome.ending == calc::Ending::Completed ? CompletedStatus : outcome.message);
+    appendCsvField(buffer_,
+                   outcome.ending == calc::Ending::Completed ? CompletedStatus : outcome.message);
     const calc::ShownResults shown(outcome.writes);
     for (const Output output : ShownOutputs()) {
         buffer_ += ',';
@@ -168,13 +169,9 @@ void ResultWriter::writeCalculated(std::string_view id, const calc::CalculationO
 void ResultWriter::writeUnread(std::string_view id, std::string_view error) {
     appendCsvField(buffer_, id);
     buffer_ += ',';
-    cell(error);
+    appendCsvField(buffer_, error);
     emptyCells(outputColumnNames().size() - 2);
     endRow();
-}
-
-void ResultWriter::cell(std::string_view text) {
-    appendCsvField(buffer_, text);
 }
 
 void ResultWriter::emptyCells(std::size_t count) {

@@ -32,7 +32,6 @@ class ResultWriter {
     void flush();
 
   private:
-    void cell(std::string_view text);
     void emptyCells(std::size_t count);
     void endRow();
 

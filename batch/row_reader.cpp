@@ -2,6 +2,7 @@
 
 #include "batch/day_offsets.h"
 #include "calc/life.h"
+#include "calc/mix_percent.h"
 #include "calc/parse.h"
 #include "calc/start_up_fields.h"
 
@@ -73,16 +74,16 @@ const char* typeWord(CellKind kind) {
     return "";
 }
 
-std::string rowPrefix(std::int64_t rowNumber) {
-    return std::to_string(rowNumber) + "行目";
-}
-
 std::string cellMessage(std::int64_t rowNumber, const std::string& title, const std::string& cell,
                         std::string_view complaint) {
-    return rowPrefix(rowNumber) + " " + title + ": \"" + cell + "\" " + std::string(complaint);
+    return rowLabel(rowNumber) + " " + title + ": \"" + cell + "\" " + std::string(complaint);
 }
 
 } // namespace
+
+std::string rowLabel(std::int64_t rowNumber) {
+    return std::to_string(rowNumber) + "行目";
+}
 
 std::optional<std::chrono::year_month_day> readDate(std::string_view text) {
     text = trimmed(text);
@@ -126,7 +127,7 @@ void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
     out.error.clear();
     out.fields = startUp_;
     if (cells.size() != header_.columns.size()) {
-        out.error = rowPrefix(rowNumber) + ": 列の数が" + std::to_string(cells.size()) +
+        out.error = rowLabel(rowNumber) + ": 列の数が" + std::to_string(cells.size()) +
                     "で、見出しの" + std::to_string(header_.columns.size()) + "と違います";
         return;
     }
@@ -166,9 +167,12 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
         const bool reads =
             cell.empty() ||
             (column.kind == CellKind::Number ? readsAsNumber(cell) : readsAsWholeNumber(cell));
-        if (reads)
-            out.fields.*column.text = cell;
-        return reads;
+        if (!reads)
+            return false;
+        out.fields.*column.text = cell;
+        if (column.complement != nullptr)
+            out.fields.*column.complement = calc::complementPercentText(cell, column.outOfRange);
+        return true;
     }
     case CellKind::Method:
     case CellKind::DoseRateUnit:

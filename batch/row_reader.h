@@ -14,6 +14,9 @@
 
 namespace batch {
 
+// "3行目": a row as a spreadsheet numbers it, the header being row 1.
+std::string rowLabel(std::int64_t rowNumber);
+
 // A calendar date written YYYY-MM-DD (or YYYY/M/D, as spreadsheet programs save dates), years
 // 1 to 9999; nothing for any other text.
 std::optional<std::chrono::year_month_day> readDate(std::string_view text);

@@ -1,9 +1,7 @@
 #include "batch/text_encoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstddef>
 #include <stdexcept>
 
