@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(Pixels)
 
 class GraphWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void picture_data();
     void picture();
     void nothingDrawnBeforeACompletedCalculation();
@@ -47,7 +47,7 @@ private slots:
     void backCalculation();
     void backCalculationFaultWritesNothing();
 
-private:
+  private:
     // Sets the method, half-life, shares, last stay day and period, then presses "線量計算".
     static void calculate(guitest::MainWindowFixture& f, int method, const QString& halfLife,
                           int stayEndDays, int period, const QString& percent1 = "100",
