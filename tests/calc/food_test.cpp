@@ -1,3 +1,4 @@
+#include "tests/support/utf8_text.h"
 #include "window_fields.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace {
 using test::lastItem;
 using test::lastText;
 using test::startUpFields;
+using texttest::utf8;
 
 struct FoodCase {
     std::string name;
@@ -30,13 +32,13 @@ TEST_P(FoodDoses, ShowEachNuclideAndTheSum) {
     fields.*c.field = c.contamination;
     fields.sexItem = c.sexItem;
     const CalculationOutcome outcome = runCalculation(fields, {});
-    EXPECT_EQ(lastText(outcome, c.doseField), c.doseText);
+    EXPECT_EQ(utf8(lastText(outcome, c.doseField)), utf8(c.doseText));
     const std::string unitList = c.doseField == "Edit20"   ? "ComboBox8"
                                  : c.doseField == "Edit21" ? "ComboBox9"
                                                            : "ComboBox10";
     EXPECT_EQ(lastItem(outcome, unitList), c.unitItem);
     EXPECT_EQ(lastItem(outcome, "ComboBox11"), c.unitItem);
-    EXPECT_EQ(lastText(outcome, "Edit23"), c.sumAfterCut);
+    EXPECT_EQ(utf8(lastText(outcome, "Edit23")), utf8(c.sumAfterCut));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FoodDoses, EmptyFieldsGiveZeroInMicroSieverts) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
     for (const char* field : {"Edit20", "Edit21", "Edit22", "Edit23"})
-        EXPECT_EQ(lastText(outcome, field), "0") << field;
+        EXPECT_EQ(utf8(lastText(outcome, field)), utf8("0")) << field;
     for (const char* list : {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"})
         EXPECT_EQ(lastItem(outcome, list), 2) << list;
     EXPECT_EQ(outcome.foodAnnualDoseSv, 0);
@@ -79,7 +81,8 @@ TEST(FoodDoses, AreWrittenEvenWhenAnInputCheckStops) {
     fields.firstReadingText = "0.03";
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::BelowBackground);
-    EXPECT_EQ(lastText(outcome, "Edit23"), "4.821168"); // not cut: the calculation did not complete
+    EXPECT_EQ(utf8(lastText(outcome, "Edit23")),
+              utf8("4.821168")); // not cut: the calculation did not complete
     EXPECT_NEAR(outcome.foodAnnualDoseSv, 0.004821168, 1e-15);
 }
 
