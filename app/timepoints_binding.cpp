@@ -7,8 +7,8 @@
 #include "app/field_text.h"
 #include "calc/display.h"
 #include "calc/parse.h"
-#include "dialogs/day_count.h"
 #include "dialogs/half_life.h"
+#include "dialogs/qt_dates.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/time_points.h"
@@ -41,13 +41,13 @@ void TForm1::createDialogs() {
 }
 
 void TForm1::setUpTimePoints() {
-    const std::int32_t baseline = dialogs::DayOffsetFrom(
-        dialogs::DayCountBetween(desktop_.today(), dialogs::AccidentBaseline()));
+    const std::int32_t baseline = dialogs::DayOffsetOf(dialogs::AccidentBaseline(),
+                                                       dialogs::CalendarDateOf(desktop_.today()));
     DialogDayOffset = baseline;
     FirstPointDay = baseline;
     SecondPointDay = 0;
     writeFieldText(edit("Edit1"), QString::number(-static_cast<std::int64_t>(baseline)));
-    label("Label4")->setText(dialogs::BeforeWording());
+    label("Label4")->setText(QString::fromStdString(dialogs::BeforeWording()));
 }
 
 void TForm1::Button1Click() {
@@ -68,7 +68,8 @@ void TForm1::Button9Click() {
 void TForm1::PickRowDate(const DatedRow& row) {
     QLineEdit* dayField = edit(row.dayField);
     QLabel* wording = label(row.wordingLabel);
-    DialogDayOffset = dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text());
+    DialogDayOffset =
+        dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text().toStdString());
     showDateDialog();
     if (row.mustPrecedeFirstPoint && DialogDayOffset >= FirstPointDay) {
         desktop_.showMessage(nullptr, QStringLiteral("時間指定1より前を指定してください"),
@@ -76,10 +77,11 @@ void TForm1::PickRowDate(const DatedRow& row) {
         return;
     }
     this->*row.offset = DialogDayOffset;
-    writeFieldText(dayField, dialogs::RowTextFor(this->*row.offset).dayField);
+    writeFieldText(dayField,
+                   QString::fromStdString(dialogs::RowTextFor(this->*row.offset).dayField));
     // Writing the day field may have run the row again (a day count of 0 asks for a date once
     // more), so the wording follows the offset as it stands now.
-    wording->setText(dialogs::RowTextFor(this->*row.offset).wording);
+    wording->setText(QString::fromStdString(dialogs::RowTextFor(this->*row.offset).wording));
     if (row.mustPrecedeFirstPoint)
         Edit43Change();
 }
