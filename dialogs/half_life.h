@@ -12,7 +12,8 @@ namespace dialogs {
 // (年 years, 日 days, 時 hours, 分 minutes).
 std::span<const std::string_view> HalfLifeEntries();
 
-// The half-life of an entry in days; 0 when the entry has no space, no known unit or no number.
+// The half-life of an entry in days; 0 when the entry has no space, no known unit or no number
+// (a plain decimal number: no spaces around it, no plus sign).
 double HalfLifeDaysOfEntry(std::string_view entry);
 
 // A half-life as written into a half-life field: hours below one day, years from one year

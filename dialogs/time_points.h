@@ -13,7 +13,8 @@ namespace dialogs {
 // stop at its ends.
 std::int32_t DayOffsetFrom(std::int64_t days);
 
-// The day offset of `date` as seen on `today`; 0 when either is not a real date.
+// The day offset of a calendar date: whole days from `today` to `date`, stopping at the ends of
+// the 32-bit range like every day offset; 0 when either is not a real date.
 std::int32_t DayOffsetOf(std::chrono::year_month_day date, std::chrono::year_month_day today);
 
 // The start value of time point 1.
