@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/desktop_services.h"
+#include "app/internal_error.h"
 #include "app/window_layout.h"
 #include "graph/graph_view.h"
 
@@ -23,7 +24,7 @@
 #include <QTextDocument>
 
 #include <exception>
-#include <stdexcept>
+#include <variant>
 
 namespace {
 
@@ -117,7 +118,7 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
         return memo;
     }
     }
-    throw std::logic_error("unknown control kind");
+    internalError("unknown control kind");
 }
 
 // Labels whose size the design leaves open, and captions a little wider in this font than the
@@ -131,6 +132,16 @@ QRect placeFor(const layout::Control& spec, const QWidget* widget) {
                 spec.place.height > 0 ? spec.place.height : hint.height()};
     }
     return {spec.place.x, spec.place.y, spec.place.width, spec.place.height};
+}
+
+// The widget built for a control, as the type of the member that holds it. A mismatch between the
+// layout table and the members is a programming error.
+template <typename Widget> Widget* typedControl(Widget* MainControls::*, QWidget* widget) {
+    auto* typed = qobject_cast<Widget*>(widget);
+    if (!typed) {
+        internalError("a control of the layout table is not of its member's type");
+    }
+    return typed;
 }
 
 } // namespace
@@ -152,24 +163,31 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
     for (const layout::Control& spec : layout::mainWindowControls()) {
-        QWidget* parent = *spec.parent ? control(spec.parent) : this;
-        QWidget* widget = createControl(spec, parent);
-        widget->setObjectName(fromUtf8(spec.name));
-        widget->setAccessibleName(fromUtf8(spec.accessibleName));
-        widget->setToolTip(fromUtf8(spec.toolTip));
-        widget->setEnabled(!(spec.flags & layout::Disabled));
-        if (spec.flags & layout::Bold) {
-            colourLabel(static_cast<QLabel*>(widget), spec.colour);
-        }
-        if (spec.kind == layout::Kind::RadioGroup) {
-            QButtonGroup* buttons = fillRadioGroup(static_cast<QGroupBox*>(widget), spec);
-            (spec.items == layout::Items::Methods ? methodButtons_ : sexButtons_) = buttons;
-        }
-        widget->setGeometry(placeFor(spec, widget));
-        widget->setVisible(!(spec.flags & layout::Hidden));
+        placeControl(spec);
     }
-    pic_ = new graph::GraphView(this);
-    pic_->move(480, 116);
+    ui_.PIC = new graph::GraphView(this);
+    ui_.PIC->move(480, 116);
+}
+
+void TForm1::placeControl(const layout::Control& spec) {
+    QWidget* parent = spec.parent ? static_cast<QWidget*>(ui_.*spec.parent) : this;
+    QWidget* widget = createControl(spec, parent);
+    std::visit([this, widget](auto member) { ui_.*member = typedControl(member, widget); },
+               spec.slot);
+    widget->setObjectName(fromUtf8(spec.name));
+    widget->setAccessibleName(fromUtf8(spec.accessibleName));
+    widget->setToolTip(fromUtf8(spec.toolTip));
+    widget->setEnabled(!(spec.flags & layout::Disabled));
+    if (spec.flags & layout::Bold) {
+        colourLabel(ui_.*std::get<QLabel * MainControls::*>(spec.slot), spec.colour);
+    }
+    if (spec.kind == layout::Kind::RadioGroup) {
+        QButtonGroup* buttons =
+            fillRadioGroup(ui_.*std::get<QGroupBox * MainControls::*>(spec.slot), spec);
+        (spec.items == layout::Items::Methods ? methodButtons_ : sexButtons_) = buttons;
+    }
+    widget->setGeometry(placeFor(spec, widget));
+    widget->setVisible(!(spec.flags & layout::Hidden));
 }
 
 void TForm1::setUpTabOrder() {
@@ -187,11 +205,11 @@ void TForm1::setUpTabOrder() {
         }
         previous = widget;
     };
-    for (const char* name : layout::tabOrder()) {
-        QWidget* widget = control(name);
-        if (qobject_cast<QGroupBox*>(widget)) {
+    for (const layout::Slot& slot : layout::tabOrder()) {
+        QWidget* widget = std::visit([this](auto member) -> QWidget* { return ui_.*member; }, slot);
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             // A radio group is entered on its checked item; the arrow keys move between items.
-            for (QRadioButton* item : widget->findChildren<QRadioButton*>()) {
+            for (QRadioButton* item : group->findChildren<QRadioButton*>()) {
                 append(item);
             }
         } else {
@@ -218,34 +236,36 @@ void TForm1::wireEvents() {
     onChoice(methodButtons_, &TForm1::RadioGroup1Click);
     onChoice(sexButtons_, &TForm1::SEXClick);
 
-    bindEvent(edit("Edit34"), &QLineEdit::textChanged, &TForm1::Edit34Change);
-    bindEvent(edit("Edit35"), &QLineEdit::textChanged, &TForm1::Edit35Change);
-    bindEvent(edit("Edit1"), &QLineEdit::textChanged, &TForm1::Edit1Change);
-    bindEvent(edit("Edit2"), &QLineEdit::textChanged, &TForm1::Edit2Change);
-    bindEvent(edit("Edit12"), &QLineEdit::textChanged, &TForm1::Edit12Change);
-    bindEvent(edit("YEARS"), &QLineEdit::textChanged, &TForm1::SEXClick);
-    bindEvent(edit("Edit43"), &QLineEdit::textChanged, &TForm1::Edit43Change);
-    bindEvent(combo("ComboBox14"), &QComboBox::currentIndexChanged, &TForm1::ComboBox14Change);
+    bindEvent(ui_.Edit34, &QLineEdit::textChanged, &TForm1::Edit34Change);
+    bindEvent(ui_.Edit35, &QLineEdit::textChanged, &TForm1::Edit35Change);
+    bindEvent(ui_.Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
+    bindEvent(ui_.Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
+    bindEvent(ui_.Edit12, &QLineEdit::textChanged, &TForm1::Edit12Change);
+    bindEvent(ui_.YEARS, &QLineEdit::textChanged, &TForm1::SEXClick);
+    bindEvent(ui_.Edit43, &QLineEdit::textChanged, &TForm1::Edit43Change);
+    bindEvent(ui_.ComboBox14, &QComboBox::currentIndexChanged, &TForm1::ComboBox14Change);
 
-    const std::pair<const char*, void (TForm1::*)()> clicks[] = {
-        {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click}, {"Button4", &TForm1::Button4Click},
-        {"Button5", &TForm1::Button5Click}, {"Button7", &TForm1::Button7Click},
-        {"Button8", &TForm1::Button8Click}, {"Button9", &TForm1::Button9Click},
+    const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
+        {ui_.Button1, &TForm1::Button1Click}, {ui_.Button2, &TForm1::Button2Click},
+        {ui_.Button3, &TForm1::Button3Click}, {ui_.Button4, &TForm1::Button4Click},
+        {ui_.Button5, &TForm1::Button5Click}, {ui_.Button7, &TForm1::Button7Click},
+        {ui_.Button8, &TForm1::Button8Click}, {ui_.Button9, &TForm1::Button9Click},
     };
-    for (const auto& [name, handler] : clicks) {
-        bindEvent(qobject_cast<QPushButton*>(control(name)), &QPushButton::clicked, handler);
+    for (const auto& [button, handler] : clicks) {
+        bindEvent(button, &QPushButton::clicked, handler);
     }
 
-    connect(pic_, &graph::GraphView::pointerMoved, this,
+    connect(ui_.PIC, &graph::GraphView::pointerMoved, this,
             [this](int x, int y) { runGuarded([this, x, y] { PICMouseMove(x, y); }); });
-    edit("Edit6")->installEventFilter(this);
-    edit("Edit33")->installEventFilter(this);
+    ui_.Edit6->installEventFilter(this);
+    ui_.Edit33->installEventFilter(this);
 }
 
 void TForm1::runGuarded(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const InternalError& error) {
+        desktop_.showInternalError(this, internalErrorText(error));
     } catch (const std::exception& error) {
         desktop_.showError(this, QString::fromUtf8(error.what()));
     } catch (...) {
@@ -281,48 +301,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::keepMemoAnchored() {
-    auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    if (!memo) {
+    if (!ui_.Memo1) {
         return; // still being built
     }
     const QSize growth = size() - ClientSize;
-    memo->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
+    ui_.Memo1->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
 }
 
-QWidget* TForm1::control(const char* name) const {
-    auto* widget = findChild<QWidget*>(fromUtf8(name));
-    if (!widget) {
-        throw std::logic_error(std::string("no control named ") + name);
-    }
-    return widget;
-}
-
-QLineEdit* TForm1::edit(const char* name) const {
-    auto* field = qobject_cast<QLineEdit*>(control(name));
-    if (!field) {
-        throw std::logic_error(std::string(name) + " is not an edit field");
-    }
-    return field;
-}
-
-QComboBox* TForm1::combo(const char* name) const {
-    auto* list = qobject_cast<QComboBox*>(control(name));
-    if (!list) {
-        throw std::logic_error(std::string(name) + " is not a drop-down list");
-    }
-    return list;
-}
-
-QLabel* TForm1::label(const char* name) const {
-    auto* text = qobject_cast<QLabel*>(control(name));
-    if (!text) {
-        throw std::logic_error(std::string(name) + " is not a label");
-    }
-    return text;
-}
-
-int TForm1::selectedMethod() const {
-    return methodButtons_->checkedId();
+calc::DecayMethod TForm1::selectedMethod() const {
+    return calc::fromListIndex(methodButtons_->checkedId(), calc::DecayMethod::GivenHalfLife);
 }
 
 void TForm1::FormCreate() {

@@ -183,7 +183,7 @@ void MainWindowTest::startStates() {
 void MainWindowTest::choiceDefaults() {
     MainWindowFixture f;
     QCOMPARE(checkedItem(f, "RadioGroup1"), QStringLiteral("指定半減期"));
-    QCOMPARE(f.form.selectedMethod(), 2);
+    QCOMPARE(f.form.selectedMethod(), calc::DecayMethod::GivenHalfLife);
     QCOMPARE(checkedItem(f, "SEX"), QStringLiteral("男"));
     QVERIFY(!f.find<QCheckBox>("CheckBox5")->isChecked());
     const auto* informs = f.find<QCheckBox>("CheckBox6");

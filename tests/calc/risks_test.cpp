@@ -18,11 +18,11 @@ using texttest::utf8;
 
 TEST(Risks, StartUpInputsGiveTheKnownFigures) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
-    EXPECT_EQ(utf8(lastText(outcome, "Edit7")), utf8("0"));
-    EXPECT_EQ(utf8(lastText(outcome, "Edit26")), utf8("0.00011"));
-    EXPECT_EQ(utf8(lastText(outcome, "Edit25")), utf8("0.00012"));
-    EXPECT_EQ(utf8(lastText(outcome, "Edit27")), utf8("0.00048"));
-    EXPECT_EQ(utf8(lastText(outcome, "Edit24")),
+    EXPECT_EQ(utf8(lastText(outcome, Output::EstimatedLifetimeRisk)), utf8("0"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::FirstYearRisk)), utf8("0.00011"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::LifetimeRisk)), utf8("0.00012"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::FirstYearMaxRisk)), utf8("0.00048"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::Verdict)),
               utf8("一般の放射線量限度(国内自然との合算)以内です"));
 }
 
@@ -53,10 +53,10 @@ TEST_P(RiskBranches, WeighByAge) {
     EXPECT_NEAR(results.FirstYearMaxRisk, GetParam().firstYearMax, 1e-12);
     EXPECT_NEAR(results.EstimatedLifetimeRisk, GetParam().estimated, 1e-12);
     ASSERT_EQ(writes.size(), 4u);
-    EXPECT_EQ(writes[0].field, "Edit7");
-    EXPECT_EQ(writes[1].field, "Edit26");
-    EXPECT_EQ(writes[2].field, "Edit25");
-    EXPECT_EQ(writes[3].field, "Edit27");
+    EXPECT_EQ(writes[0].output, Output::EstimatedLifetimeRisk);
+    EXPECT_EQ(writes[1].output, Output::FirstYearRisk);
+    EXPECT_EQ(writes[2].output, Output::LifetimeRisk);
+    EXPECT_EQ(writes[3].output, Output::FirstYearMaxRisk);
 }
 
 INSTANTIATE_TEST_SUITE_P(

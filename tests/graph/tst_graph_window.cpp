@@ -67,7 +67,7 @@ void GraphWindowTest::calculate(guitest::MainWindowFixture& f, int method, const
     f.edit("Edit35")->setText(percent2);
     if (stayEndDays != NoStayEnd) {
         f.click("CheckBox5");
-        f.edit("Edit12")->setText(QString::number(f.form.FirstPointDay + stayEndDays));
+        f.edit("Edit12")->setText(QString::number(f.form.state().FirstPointDay + stayEndDays));
     }
     f.combo("ComboBox14")->setCurrentIndex(period);
     f.click("Button4");
@@ -97,9 +97,9 @@ void GraphWindowTest::movePointer(guitest::MainWindowFixture& f, int x) {
 }
 
 void GraphWindowTest::backCalculate(guitest::MainWindowFixture& f, int daysBack) {
-    f.form.BackCalcPointDay = f.form.FirstPointDay - daysBack;
-    // A new text in the back-calculation date field runs the back-calculation.
-    f.edit("Edit43")->setText(QString::number(f.form.BackCalcPointDay));
+    // Choosing the day runs the back-calculation.
+    f.pickDate("Button9", guitest::fixedToday().addDays(f.form.state().FirstPointDay - daysBack));
+    QCOMPARE(f.form.state().BackCalcPointDay, f.form.state().FirstPointDay - daysBack);
 }
 
 void GraphWindowTest::picture_data() {
@@ -155,7 +155,7 @@ void GraphWindowTest::picture() {
     guitest::MainWindowFixture f;
     const bool mix = method == 3;
     calculate(f, method, halfLife, stayEndDays, period, mix ? "70" : "100", mix ? "30" : "0");
-    QCOMPARE(lastCarryingColumn(f.form.Graph.tables), lastCurveColumn);
+    QCOMPARE(lastCarryingColumn(f.form.state().Graph.tables), lastCurveColumn);
     const QImage image = picture(f);
     for (const Pixel& p : pixels) {
         QVERIFY2(image.pixel(p.x, p.y) == p.colour,
