@@ -5,6 +5,8 @@
 #include "calc/calculator.h"
 #include "tests/batch/memory_input.h"
 
+#include "tests/support/utf8_text.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using texttest::utf8;
 
 using namespace std::chrono;
 
@@ -57,7 +61,8 @@ TEST(BatchRun, ARowErrorLeavesTheOtherRowsAsTheyAreAlone) {
     EXPECT_EQ(rows[0], rowsOf(runOn(header + good1).output)[0]);
     EXPECT_EQ(rows[2], rowsOf(runOn(header + good2).output)[0]);
     EXPECT_EQ(rows[1].at("id"), "b");
-    EXPECT_EQ(rows[1].at("status"), "3行目 reading1: \"0.2 μSv/h\" は数値として読めません");
+    EXPECT_EQ(utf8(rows[1].at("status")),
+              utf8("3行目 reading1: \"0.2 μSv/h\" は数値として読めません"));
     EXPECT_EQ(rows[1].at("annual_dose"), "");
     EXPECT_EQ(all.counts.rows, 3);
     EXPECT_EQ(all.counts.completed, 2);
@@ -89,7 +94,7 @@ TEST(BatchRun, InputCheckStopKeepsOnlyWhatTheCalculationWrote) {
     const RunResult run = runOn("id,reading1,background,caesium_water\nlow,0.01,0.05,10\n");
     const auto rows = rowsOf(run.output);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].at("status"), calc::BelowBackgroundMessage);
+    EXPECT_EQ(utf8(rows[0].at("status")), utf8(calc::BelowBackgroundMessage));
     EXPECT_NE(rows[0].at("caesium_food_dose"), "") << "the food doses come before the check";
     EXPECT_NE(rows[0].at("caesium_food_dose_msv"), "");
     EXPECT_EQ(rows[0].at("annual_dose"), "");
@@ -123,14 +128,15 @@ TEST(BatchRun, SameOutputFromUtf8WithOrWithoutMarkAndFromCp932) {
 
 TEST(BatchRun, RowNotInTheChosenEncodingIsAnError) {
     const RunResult run = runOn("id,sex\na,\x92j\n", batch::Encoding::Utf8);
-    EXPECT_EQ(rowsOf(run.output).at(0).at("status"), "2行目: 文字コードUTF-8として読めません");
+    EXPECT_EQ(utf8(rowsOf(run.output).at(0).at("status")),
+              utf8("2行目: 文字コードUTF-8として読めません"));
     EXPECT_EQ(run.counts.unread, 1);
 }
 
 TEST(BatchRun, BlankLinesAreSkippedAndRowsKeepTheirNumbers) {
     const auto rows = rowsOf(runOn("id,age\r\n\r\na,abc\r\n").output);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].at("status"), "3行目 age: \"abc\" は整数として読めません");
+    EXPECT_EQ(utf8(rows[0].at("status")), utf8("3行目 age: \"abc\" は整数として読めません"));
 }
 
 TEST(BatchRun, IdsNeedingQuotesComeBackWhole) {
@@ -144,7 +150,8 @@ TEST(BatchRun, UnclosedQuoteIsAnErrorOfTheLastRow) {
     const auto rows = rowsOf(runOn("id,age\na,20\nb,\"20\n").output);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].at("status"), "完了");
-    EXPECT_EQ(rows[1].at("status"), "3行目: 引用符が閉じられないまま入力が終わっています");
+    EXPECT_EQ(utf8(rows[1].at("status")),
+              utf8("3行目: 引用符が閉じられないまま入力が終わっています"));
 }
 
 struct RefusedCase {
@@ -162,7 +169,7 @@ TEST_P(RefusedInput, StopsBeforeAnyRowIsWritten) {
                         [&](std::string_view bytes) { output += bytes; });
         FAIL() << "the input was not refused";
     } catch (const batch::InputRefused& refused) {
-        EXPECT_EQ(std::string(refused.what()), GetParam().message);
+        EXPECT_EQ(utf8(refused.what()), utf8(GetParam().message));
     }
     EXPECT_EQ(output, "");
 }

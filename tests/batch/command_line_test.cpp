@@ -1,12 +1,16 @@
 // The command line: options in either form, the one input, and what is refused.
 #include "batch/command_line.h"
 
+#include "tests/support/utf8_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+using texttest::utf8;
 
 using namespace std::chrono;
 
@@ -53,7 +57,7 @@ class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedCommandLine, SaysWhy) {
     const auto reading = batch::readCommandLine(GetParam().arguments);
     EXPECT_FALSE(reading.commandLine);
-    EXPECT_EQ(reading.error, GetParam().error);
+    EXPECT_EQ(utf8(reading.error), utf8(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(

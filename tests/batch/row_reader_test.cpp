@@ -6,6 +6,8 @@
 #include "calc/life.h"
 #include "calc/start_up_fields.h"
 
+#include "tests/support/utf8_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using texttest::utf8;
 
 using calc::CalculationFields;
 using namespace std::chrono;
@@ -67,8 +71,8 @@ class CellsThatRead : public testing::TestWithParam<ReadCase> {};
 TEST_P(CellsThatRead, FillTheWindowsField) {
     const ReadCase& c = GetParam();
     const batch::RowReading row = readRow({c.title}, {c.cell});
-    ASSERT_EQ(row.error, "");
-    EXPECT_EQ(c.value(row.fields), c.expected);
+    ASSERT_EQ(utf8(row.error), utf8(""));
+    EXPECT_EQ(utf8(c.value(row.fields)), utf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +129,7 @@ class CellsThatDoNotRead : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CellsThatDoNotRead, AreAnErrorOfTheRow) {
     const ErrorCase& c = GetParam();
-    EXPECT_EQ(readRow({"id", c.title}, {"p1", c.cell}, 3).error, c.message);
+    EXPECT_EQ(utf8(readRow({"id", c.title}, {"p1", c.cell}, 3).error), utf8(c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,7 +175,7 @@ TEST(MixShares, EachShareEnteredWritesTheOthersComplement) {
 
 TEST(RowShape, AWrongNumberOfCellsIsAnErrorKeepingTheId) {
     const batch::RowReading row = readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
-    EXPECT_EQ(row.error, "5行目: 列の数が3で、見出しの2と違います");
+    EXPECT_EQ(utf8(row.error), utf8("5行目: 列の数が3で、見出しの2と違います"));
 }
 
 TEST(RowDefaults, AnEmptyRowHasTheStartUpValuesExceptItsEmptyFields) {
@@ -239,7 +243,7 @@ struct HeaderCase {
 class Headers : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(Headers, AreReadOrRefused) {
-    EXPECT_EQ(batch::readHeader(GetParam().titles).error, GetParam().error);
+    EXPECT_EQ(utf8(batch::readHeader(GetParam().titles).error), utf8(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,11 +2,15 @@
 // CP932 as Japanese spreadsheet programs save it.
 #include "batch/text_encoding.h"
 
+#include "tests/support/utf8_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using texttest::utf8;
 
 using batch::Encoding;
 
@@ -75,7 +79,7 @@ TEST_P(Cp932Decoding, GivesUtf8) {
     batch::FieldDecoder decoder(Encoding::Cp932);
     std::string text = GetParam().bytes;
     ASSERT_TRUE(decoder.decode(text));
-    EXPECT_EQ(text, GetParam().utf8);
+    EXPECT_EQ(utf8(text), utf8(GetParam().utf8));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +98,7 @@ TEST(Cp932Decoding, RefusesABrokenCharacterAndKeepsTheText) {
     EXPECT_EQ(text, "\x92");
     std::string next = "\x92\x6A";
     ASSERT_TRUE(decoder.decode(next)) << "a refused text leaves the decoder usable";
-    EXPECT_EQ(next, "男");
+    EXPECT_EQ(utf8(next), utf8("男"));
 }
 
 TEST(Utf8Decoding, RefusesShiftJisBytes) {
