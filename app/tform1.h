@@ -10,7 +10,7 @@
 //   method_binding.cpp       RadioGroup1Click, Edit34Change, Edit35Change
 //   person_binding.cpp       SEXClick, Button3Click
 //   graph_binding.cpp        ComboBox14Change, TESTAX3, PICMouseMove, Edit43Change
-//   timepoints_binding.cpp   createDialogs, setUpTimePoints, the time-point part of FormCreate,
+//   timepoints_binding.cpp   the dialogs, setUpTimePoints, the time-point part of FormCreate,
 //   Button1Click,
 //                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
 //                            Edit12Change, Edit6DblClick
@@ -54,8 +54,6 @@ class TForm1 : public QWidget {
     explicit TForm1(DesktopServices& desktop, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Creates the date dialog and the half-life list, after the main window (start-up order).
-    void createDialogs();
     // The time-point part of FormCreate: start values of the day offsets, Edit1 and Label4.
     void setUpTimePoints();
 
@@ -104,6 +102,10 @@ class TForm1 : public QWidget {
     State state_;
     TForm2* dateDialog_ = nullptr;
     TForm3* halfLifeList_ = nullptr;
+    TForm2& dateDialog();
+    TForm3& halfLifeList();
+    // Set while the window builds itself, when no dialog may open.
+    bool startingUp_ = true;
 
     // --- time points (timepoints_binding.cpp) ---
     struct DatedRow {
@@ -136,7 +138,6 @@ class TForm1 : public QWidget {
     std::unique_ptr<UnreadMarks> unreadMarks_;
 
     void buildControls();
-    void placeControl(const layout::Control& spec);
     void wireEvents();
     void wireKeyboard();
     void wireUnreadMarks();

@@ -7,8 +7,8 @@
 #include "app/field_text.h"
 #include "calc/display.h"
 #include "calc/parse.h"
-#include "dialogs/day_count.h"
 #include "dialogs/half_life.h"
+#include "dialogs/qt_dates.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/time_points.h"
@@ -26,21 +26,32 @@ std::int32_t dayCountIn(const QLineEdit* field) {
 
 } // namespace
 
-void TForm1::createDialogs() {
-    const dialogs::TodayFunction today = [this] { return desktop_.today(); };
-    dateDialog_ = new TForm2(today, this);
-    halfLifeList_ = new TForm3(this);
-    connect(halfLifeList_, &TForm3::halfLifeSelected, this, &TForm1::storeSelectedHalfLife);
+// Most sessions never open a dialog: each is built when it is first needed, then kept with its
+// state between openings.
+TForm2& TForm1::dateDialog() {
+    if (dateDialog_ == nullptr) {
+        const dialogs::TodayFunction today = [this] { return desktop_.today(); };
+        dateDialog_ = new TForm2(today, this);
+    }
+    return *dateDialog_;
+}
+
+TForm3& TForm1::halfLifeList() {
+    if (halfLifeList_ == nullptr) {
+        halfLifeList_ = new TForm3(this);
+        connect(halfLifeList_, &TForm3::halfLifeSelected, this, &TForm1::storeSelectedHalfLife);
+    }
+    return *halfLifeList_;
 }
 
 void TForm1::setUpTimePoints() {
-    const std::int32_t baseline = dialogs::DayOffsetFrom(
-        dialogs::DayCountBetween(desktop_.today(), dialogs::AccidentBaseline()));
+    const std::int32_t baseline = dialogs::DayOffsetOf(dialogs::AccidentBaseline(),
+                                                       dialogs::CalendarDateOf(desktop_.today()));
     state_.DialogDayOffset = baseline;
     state_.FirstPointDay = baseline;
     state_.SecondPointDay = 0;
     writeFieldText(ui_.Edit1, QString::number(-static_cast<std::int64_t>(baseline)));
-    ui_.Label4->setText(dialogs::BeforeWording());
+    ui_.Label4->setText(QString::fromStdString(dialogs::BeforeWording()));
 }
 
 void TForm1::Button1Click() {
@@ -59,7 +70,8 @@ void TForm1::Button9Click() {
 void TForm1::PickRowDate(const DatedRow& row) {
     QLineEdit* dayField = row.dayField;
     QLabel* wording = row.wording;
-    state_.DialogDayOffset = dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text());
+    state_.DialogDayOffset =
+        dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text().toStdString());
     showDateDialog();
     if (row.mustPrecedeFirstPoint && state_.DialogDayOffset >= state_.FirstPointDay) {
         desktop_.showMessage(nullptr, QStringLiteral("時間指定1より前を指定してください"),
@@ -67,22 +79,24 @@ void TForm1::PickRowDate(const DatedRow& row) {
         return;
     }
     state_.*row.offset = state_.DialogDayOffset;
-    writeFieldText(dayField, dialogs::RowTextFor(state_.*row.offset).dayField);
+    writeFieldText(dayField,
+                   QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).dayField));
     // Writing the day field may have run the row again (a day count of 0 asks for a date once
     // more), so the wording follows the offset as it stands now.
-    wording->setText(dialogs::RowTextFor(state_.*row.offset).wording);
+    wording->setText(QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).wording));
     if (row.mustPrecedeFirstPoint)
         Edit43Change();
 }
 
 void TForm1::showDateDialog() {
-    // Start-up writes time point 1 before the dialogs exist; on the accident day itself that
+    // Start-up writes time point 1 before the window is shown; on the accident day itself that
     // write asks for a date, which then keeps the offset it has.
-    if (dateDialog_ == nullptr)
+    if (startingUp_)
         return;
-    dateDialog_->setDayOffset(state_.DialogDayOffset);
-    dateDialog_->exec();
-    state_.DialogDayOffset = dateDialog_->dayOffset();
+    TForm2& dialog = dateDialog();
+    dialog.setDayOffset(state_.DialogDayOffset);
+    dialog.exec();
+    state_.DialogDayOffset = dialog.dayOffset();
 }
 
 void TForm1::Button5Click() {
@@ -115,7 +129,7 @@ void TForm1::Edit12Change() {
 }
 
 void TForm1::Edit6DblClick(QLineEdit* sender) {
-    halfLifeList_->exec();
+    halfLifeList().exec();
     const double days = state_.SelectedHalfLifeDays;
     if (days == 0)
         return;
