@@ -54,7 +54,8 @@ void TForm1::wireKeyboard() {
     for (QButtonGroup* group : {methodButtons_, sexButtons_}) {
         tabStopOnCheckedItem(group);
         connect(group, &QButtonGroup::idToggled, this, [group] { tabStopOnCheckedItem(group); });
-        // A press that ends off the item leaves the focus on an unchecked one.
+        // Qt makes a focused item the group's tab stop, and a press that ends off an item leaves
+        // the focus on an unchecked one: leaving the item puts the tab stop back on the checked.
         for (QAbstractButton* item : group->buttons()) {
             item->installEventFilter(this);
         }

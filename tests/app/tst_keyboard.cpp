@@ -67,6 +67,7 @@ class KeyboardTest : public QObject {
     void tabEntersAGroupOnItsCheckedItem_data();
     void tabEntersAGroupOnItsCheckedItem();
     void arrowKeysMoveAndSelectWithinTheMethods();
+    void pressReleasedOffAnItemLeavesTheTabStopOnTheCheckedOne();
     void returnInAnInputFieldCalculates_data();
     void returnInAnInputFieldCalculates();
     void returnPressesTheFocusedButton_data();
@@ -144,6 +145,20 @@ void KeyboardTest::arrowKeysMoveAndSelectWithinTheMethods() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), item(f, "RadioGroup1", 1));
     QCOMPARE(f.form.selectedMethod(), calc::DecayMethod::TwoPointInterpolation);
+}
+
+// The press focuses "減衰なし" but the release off it checks nothing.
+void KeyboardTest::pressReleasedOffAnItemLeavesTheTabStopOnTheCheckedOne() {
+    MainWindowFixture f;
+    activate(f);
+    QRadioButton* noDecay = item(f, "RadioGroup1", 0);
+    QTest::mousePress(noDecay, Qt::LeftButton);
+    QTest::mouseRelease(noDecay, Qt::LeftButton, {}, QPoint(-40, -40));
+    QCOMPARE(QApplication::focusWidget(), noDecay);
+    QVERIFY(!noDecay->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), item(f, "RadioGroup1", 2));
 }
 
 void KeyboardTest::returnInAnInputFieldCalculates_data() {
