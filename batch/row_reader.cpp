@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
 
 namespace batch {
 namespace {
@@ -21,14 +19,13 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The calculation's own parsers decide: a parsed number is always finite, so NaN marks a text
-// that does not read; two different fallbacks mark a whole number that does not.
+// The calculation's own parsers decide whether a cell reads.
 bool readsAsNumber(std::string_view text) {
-    return !std::isnan(calc::parseNumberOr(text, std::numeric_limits<double>::quiet_NaN()));
+    return calc::parseNumber(text).has_value();
 }
 
 bool readsAsWholeNumber(std::string_view text) {
-    return calc::parseIntegerOr(text, 0) == calc::parseIntegerOr(text, 1);
+    return calc::parseInteger(text).has_value();
 }
 
 std::optional<int> listItem(CellKind kind, std::string_view text) {
