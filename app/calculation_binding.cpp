@@ -1,18 +1,19 @@
 // The dose calculation button: gathers the fields, runs the calculation and writes its outputs.
 #include "app/tform1.h"
 
-#include "app/field_text.h"
-
 #include "app/desktop_services.h"
+#include "app/field_text.h"
+#include "app/internal_error.h"
+#include "app/output_controls.h"
 #include "calc/calculator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
-#include <stdexcept>
+#include <variant>
 
 namespace {
 
@@ -20,61 +21,69 @@ QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+std::string textOf(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
+// The control that shows an output, as the kind of control the write needs.
+template <typename Widget>
+Widget* outputWidget(const MainControls& ui, const calc::FieldWrite& write) {
+    const layout::OutputSlot slot = layout::outputControl(write.output);
+    const auto* member = std::get_if<Widget * MainControls::*>(&slot);
+    if (member == nullptr) {
+        internalError("an output is written to a control of another kind");
+    }
+    return ui.**member;
+}
+
 } // namespace
 
 calc::CalculationFields TForm1::gatherCalculationFields() const {
-    const auto text = [this](const char* name) { return edit(name)->text().toStdString(); };
-    const auto item = [this](const char* name) { return combo(name)->currentIndex(); };
     calc::CalculationFields fields;
-    fields.method = selectedMethod();
-    fields.ageText = text("YEARS");
-    fields.lifeExpectancyText = text("Edit9");
-    fields.backgroundText = text("Edit10");
-    fields.thresholdText = text("Edit29");
-    fields.firstReadingText = text("Edit4");
-    fields.firstReadingUnit = item("ComboBox2");
-    fields.secondReadingText = text("Edit5");
-    fields.secondReadingUnit = item("ComboBox3");
-    fields.halfLife1Text = text("Edit6");
-    fields.halfLife1Unit = item("ComboBox4");
-    fields.halfLife2Text = text("Edit33");
-    fields.halfLife2Unit = item("ComboBox6");
-    fields.percent1Text = text("Edit34");
-    fields.percent2Text = text("Edit35");
-    fields.stayEndChecked = qobject_cast<QCheckBox*>(control("CheckBox5"))->isChecked();
-    fields.stayEndText = text("Edit12");
+    fields.method = static_cast<int>(selectedMethod());
+    fields.ageText = textOf(ui_.YEARS);
+    fields.lifeExpectancyText = textOf(ui_.Edit9);
+    fields.backgroundText = textOf(ui_.Edit10);
+    fields.thresholdText = textOf(ui_.Edit29);
+    fields.firstReadingText = textOf(ui_.Edit4);
+    fields.firstReadingUnit = ui_.ComboBox2->currentIndex();
+    fields.secondReadingText = textOf(ui_.Edit5);
+    fields.secondReadingUnit = ui_.ComboBox3->currentIndex();
+    fields.halfLife1Text = textOf(ui_.Edit6);
+    fields.halfLife1Unit = ui_.ComboBox4->currentIndex();
+    fields.halfLife2Text = textOf(ui_.Edit33);
+    fields.halfLife2Unit = ui_.ComboBox6->currentIndex();
+    fields.percent1Text = textOf(ui_.Edit34);
+    fields.percent2Text = textOf(ui_.Edit35);
+    fields.stayEndChecked = ui_.CheckBox5->isChecked();
+    fields.stayEndText = textOf(ui_.Edit12);
     fields.sexItem = sexButtons_->checkedId();
-    fields.iodineVegetablesText = text("Edit14");
-    fields.iodineWaterText = text("Edit16");
-    fields.caesiumVegetablesText = text("Edit15");
-    fields.caesiumWaterText = text("Edit17");
-    fields.plutoniumVegetablesText = text("Edit18");
-    fields.plutoniumWaterText = text("Edit19");
-    fields.firstPointDay = FirstPointDay;
-    fields.secondPointDay = SecondPointDay;
+    fields.iodineVegetablesText = textOf(ui_.Edit14);
+    fields.iodineWaterText = textOf(ui_.Edit16);
+    fields.caesiumVegetablesText = textOf(ui_.Edit15);
+    fields.caesiumWaterText = textOf(ui_.Edit17);
+    fields.plutoniumVegetablesText = textOf(ui_.Edit18);
+    fields.plutoniumWaterText = textOf(ui_.Edit19);
+    fields.firstPointDay = state_.FirstPointDay;
+    fields.secondPointDay = state_.SecondPointDay;
     return fields;
 }
 
 void TForm1::applyWrite(const calc::FieldWrite& write) {
     // The derived mix shares must not be complemented by the percentage handlers.
-    MixPercentGuard = write.guarded;
-    const char* name = write.field.c_str();
+    state_.MixPercentGuard = write.guarded;
     switch (write.kind) {
     case calc::FieldWrite::Kind::Text:
-        if (auto* caption = qobject_cast<QLabel*>(control(name))) {
-            caption->setText(fromStd(write.text));
-        } else {
-            writeFieldText(edit(name), fromStd(write.text));
-        }
+        writeFieldText(outputWidget<QLineEdit>(ui_, write), fromStd(write.text));
         break;
     case calc::FieldWrite::Kind::Item:
-        combo(name)->setCurrentIndex(write.item);
+        outputWidget<QComboBox>(ui_, write)->setCurrentIndex(write.item);
         break;
     case calc::FieldWrite::Kind::Enable:
-        control(name)->setEnabled(true);
+        outputWidget<QPushButton>(ui_, write)->setEnabled(true);
         break;
     case calc::FieldWrite::Kind::Verdict: {
-        QLineEdit* verdict = edit(name);
+        QLineEdit* verdict = outputWidget<QLineEdit>(ui_, write);
         writeFieldText(verdict, fromStd(write.text));
         QPalette palette = verdict->palette();
         palette.setColor(QPalette::Text, write.colour == calc::VerdictColour::Orange
@@ -86,7 +95,7 @@ void TForm1::applyWrite(const calc::FieldWrite& write) {
         break;
     }
     }
-    MixPercentGuard = false;
+    state_.MixPercentGuard = false;
 }
 
 void TForm1::showEnding(const calc::CalculationOutcome& outcome) {
@@ -106,9 +115,9 @@ void TForm1::showEnding(const calc::CalculationOutcome& outcome) {
 
 void TForm1::Button4Click() {
     const calc::CalculationOutcome outcome =
-        calc::runCalculation(gatherCalculationFields(), ExposureModel);
-    ExposureModel = outcome.model;
-    FoodAnnualDose = outcome.foodAnnualDoseSv;
+        calc::runCalculation(gatherCalculationFields(), state_.ExposureModel);
+    state_.ExposureModel = outcome.model;
+    state_.FoodAnnualDose = outcome.foodAnnualDoseSv;
     for (const calc::FieldWrite& write : outcome.writes) {
         applyWrite(write);
     }

@@ -15,6 +15,12 @@ void SystemDesktopServices::showError(QWidget* owner, const QString& text) {
     box.exec();
 }
 
+void SystemDesktopServices::showInternalError(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Halvenor 内部エラー"), text,
+                    QMessageBox::Ok, owner);
+    box.exec();
+}
+
 void SystemDesktopServices::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }

@@ -8,12 +8,14 @@
 class QWidget;
 
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
     // Modal message box with one OK button (the input-check and invalid-value messages).
     virtual void showMessage(QWidget* owner, const QString& text, const QString& caption) = 0;
     // Critical box for an error that ends a handler (floating-point faults and the like).
     virtual void showError(QWidget* owner, const QString& text) = 0;
+    // A box of its own for a fault of the program itself, never mistaken for a calculation's.
+    virtual void showInternalError(QWidget* owner, const QString& text) = 0;
     // Opens a web page or document; a failure is ignored.
     virtual void openUrl(const QUrl& url) = 0;
     virtual QDate today() const = 0;
@@ -21,9 +23,10 @@ public:
 
 // The real desktop: QMessageBox, QDesktopServices and the local clock.
 class SystemDesktopServices final : public DesktopServices {
-public:
+  public:
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
     void showError(QWidget* owner, const QString& text) override;
+    void showInternalError(QWidget* owner, const QString& text) override;
     void openUrl(const QUrl& url) override;
     QDate today() const override;
 };

@@ -3,10 +3,12 @@
 
 #include "app/field_text.h"
 
-#include "calc/display.h"
-#include "calc/parse.h"
+#include "calc/mix_percent.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -22,51 +24,44 @@ class GuardScope {
     bool& guard_;
 };
 
-// Writes the rest to 100 of the own field's share into the other field. An out-of-range share
-// is replaced by `outOfRange` for the complement only: the own field keeps what was typed.
+// Writes the rest to 100 of the own field's share into the other field.
 void writeComplement(bool& guard, const QLineEdit* own, QLineEdit* other, double outOfRange) {
     if (guard) {
         return;
     }
     const GuardScope scope(guard);
-    double percent = calc::parseNumberOr(own->text().toStdString(), 0);
-    if (percent > 100 || !(percent >= 0)) {
-        percent = outOfRange;
-    }
-    writeFieldText(other, QString::fromStdString(calc::GeneralText(100 - percent)));
-    writeFieldText(other, QString::fromStdString(calc::ClipToSeven(other->text().toStdString())));
+    writeFieldText(other, QString::fromStdString(
+                              calc::complementPercentText(own->text().toStdString(), outOfRange)));
 }
 
 } // namespace
 
 void TForm1::RadioGroup1Click() {
-    const auto method = static_cast<calc::DecayMethod>(selectedMethod());
+    const calc::DecayMethod method = selectedMethod();
     const bool halfLife = method != calc::DecayMethod::NoDecay;
-    const bool twoPoint = method == calc::DecayMethod::TwoPointInterpolation ||
-                          method == calc::DecayMethod::TwoPointNuclideMix;
-    const bool mix =
-        method == calc::DecayMethod::NuclideMix || method == calc::DecayMethod::TwoPointNuclideMix;
+    const bool twoPoint = calc::isTwoPointMethod(method);
+    const bool mix = calc::isNuclideMixMethod(method);
 
-    const std::pair<const char*, bool> states[] = {
-        {"Edit6", halfLife},  {"ComboBox4", halfLife}, {"Edit2", twoPoint},
-        {"Edit5", twoPoint},  {"ComboBox3", twoPoint}, {"Button2", twoPoint},
-        {"Label5", twoPoint}, {"Edit33", mix},         {"Edit34", mix},
-        {"Edit35", mix},      {"Edit36", twoPoint},    {"Edit37", twoPoint},
-        {"ComboBox6", mix},   {"ComboBox7", twoPoint},
+    const std::pair<QWidget*, bool> states[] = {
+        {ui_.Edit6, halfLife},  {ui_.ComboBox4, halfLife}, {ui_.Edit2, twoPoint},
+        {ui_.Edit5, twoPoint},  {ui_.ComboBox3, twoPoint}, {ui_.Button2, twoPoint},
+        {ui_.Label5, twoPoint}, {ui_.Edit33, mix},         {ui_.Edit34, mix},
+        {ui_.Edit35, mix},      {ui_.Edit36, twoPoint},    {ui_.Edit37, twoPoint},
+        {ui_.ComboBox6, mix},   {ui_.ComboBox7, twoPoint},
     };
-    for (const auto& [name, enabled] : states) {
-        control(name)->setEnabled(enabled);
+    for (const auto& [control, enabled] : states) {
+        control->setEnabled(enabled);
     }
     if (!mix) {
-        writeFieldText(edit("Edit34"), QStringLiteral("100"));
-        writeFieldText(edit("Edit35"), QStringLiteral("0"));
+        writeFieldText(ui_.Edit34, QStringLiteral("100"));
+        writeFieldText(ui_.Edit35, QStringLiteral("0"));
     }
 }
 
 void TForm1::Edit34Change() {
-    writeComplement(MixPercentGuard, edit("Edit34"), edit("Edit35"), 100);
+    writeComplement(state_.MixPercentGuard, ui_.Edit34, ui_.Edit35, 100);
 }
 
 void TForm1::Edit35Change() {
-    writeComplement(MixPercentGuard, edit("Edit35"), edit("Edit34"), 0);
+    writeComplement(state_.MixPercentGuard, ui_.Edit35, ui_.Edit34, 0);
 }

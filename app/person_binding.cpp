@@ -11,20 +11,20 @@
 #include <QLineEdit>
 
 void TForm1::SEXClick() {
-    const auto sex = sexButtons_->checkedId() == 0 ? calc::Sex::Male : calc::Sex::Female;
+    const auto sex = calc::fromListIndex(sexButtons_->checkedId(), calc::Sex::Female);
     const calc::LifeExpectancyLookup lookup =
-        calc::lookUpLifeExpectancy(edit("YEARS")->text().toStdString(), sex);
+        calc::lookUpLifeExpectancy(ui_.YEARS->text().toStdString(), sex);
     if (!lookup.valid) {
         desktop_.showMessage(this, QString::fromUtf8(calc::InvalidValueMessage),
                              QStringLiteral("Halvenor"));
         return;
     }
-    writeFieldText(edit("Edit9"), QString::fromStdString(lookup.remainingYears));
-    label("Label8")->setText(QString::fromStdString(lookup.firstYearRiskCaption));
+    writeFieldText(ui_.Edit9, QString::fromStdString(lookup.remainingYears));
+    ui_.Label8->setText(QString::fromStdString(lookup.firstYearRiskCaption));
 }
 
 void TForm1::Button3Click() {
-    const calc::MortalityTexts figures = calc::mortalityTexts(edit("YEARS")->text().toStdString());
-    writeFieldText(edit("RSK"), QString::fromStdString(figures.first));
-    writeFieldText(edit("LST"), QString::fromStdString(figures.second));
+    const calc::MortalityTexts figures = calc::mortalityTexts(ui_.YEARS->text().toStdString());
+    writeFieldText(ui_.RSK, QString::fromStdString(figures.first));
+    writeFieldText(ui_.LST, QString::fromStdString(figures.second));
 }

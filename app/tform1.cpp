@@ -1,6 +1,8 @@
 #include "app/tform1.h"
 
 #include "app/desktop_services.h"
+#include "app/internal_error.h"
+#include "app/window_builder.h"
 #include "app/window_layout.h"
 #include "graph/graph_view.h"
 
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +26,7 @@
 #include <QTextDocument>
 
 #include <exception>
-#include <stdexcept>
+#include <variant>
 
 namespace {
 
@@ -31,10 +34,20 @@ constexpr QSize ClientSize(855, 548);
 constexpr QRect MemoPlace(92, 432, 761, 112);
 constexpr const char* HomePage = "https://github.com/halvenor/halvenor";
 
+} // namespace
+
 QFont windowFont() {
+    // A family that is not installed costs a fallback search for every text the window shapes:
+    // only installed ones are named.
+    QStringList families;
+    for (const QString& family : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                                  QStringLiteral("Noto Sans CJK JP")}) {
+        if (QFontDatabase::hasFamily(family)) {
+            families << family;
+        }
+    }
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(families);
     font.setPixelSize(12);
     // Unhinted glyphs keep the same advances and layout as the light hinting the desktop would
     // pick, look alike at this size, and spare the automatic hinter's analysis of every glyph,
@@ -42,6 +55,8 @@ QFont windowFont() {
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
+
+namespace {
 
 QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
@@ -117,7 +132,7 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
         return memo;
     }
     }
-    throw std::logic_error("unknown control kind");
+    internalError("unknown control kind");
 }
 
 // Labels whose size the design leaves open, and captions a little wider in this font than the
@@ -133,43 +148,70 @@ QRect placeFor(const layout::Control& spec, const QWidget* widget) {
     return {spec.place.x, spec.place.y, spec.place.width, spec.place.height};
 }
 
+// The widget built for a control, as the type of the member that holds it. A mismatch between the
+// layout table and the members is a programming error.
+template <typename Widget> Widget* typedControl(Widget* MainControls::*, QWidget* widget) {
+    auto* typed = qobject_cast<Widget*>(widget);
+    if (!typed) {
+        internalError("a control of the layout table is not of its member's type");
+    }
+    return typed;
+}
+
+void placeControl(const layout::Control& spec, QWidget& window, MainControls& ui,
+                  RadioGroups& groups) {
+    QWidget* parent = spec.parent ? static_cast<QWidget*>(ui.*spec.parent) : &window;
+    QWidget* widget = createControl(spec, parent);
+    std::visit([&ui, widget](auto member) { ui.*member = typedControl(member, widget); },
+               spec.slot);
+    widget->setObjectName(fromUtf8(spec.name));
+    widget->setAccessibleName(fromUtf8(spec.accessibleName));
+    widget->setToolTip(fromUtf8(spec.toolTip));
+    widget->setEnabled(!(spec.flags & layout::Disabled));
+    if (spec.flags & layout::Bold) {
+        colourLabel(ui.*std::get<QLabel * MainControls::*>(spec.slot), spec.colour);
+    }
+    if (spec.kind == layout::Kind::RadioGroup) {
+        QButtonGroup* buttons =
+            fillRadioGroup(ui.*std::get<QGroupBox * MainControls::*>(spec.slot), spec);
+        (spec.items == layout::Items::Methods ? groups.methods : groups.sexes) = buttons;
+    }
+    widget->setGeometry(placeFor(spec, widget));
+    widget->setVisible(!(spec.flags & layout::Hidden));
+}
+
 } // namespace
+
+RadioGroups buildMainWindowControls(QWidget& window, MainControls& ui) {
+    window.setFont(windowFont());
+    RadioGroups groups;
+    for (const layout::Control& spec : layout::mainWindowControls()) {
+        placeControl(spec, window, ui, groups);
+    }
+    ui.PIC = new graph::GraphView(&window);
+    ui.PIC->move(480, 116);
+    return groups;
+}
 
 TForm1::TForm1(DesktopServices& desktop, QWidget* parent) : QWidget(parent), desktop_(desktop) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Halvenor v0.73"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
     buildControls();
     setFixedSize(ClientSize);
     setUpTabOrder();
     wireEvents();
     runGuarded([this] { FormCreate(); });
+    startingUp_ = false;
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
-    for (const layout::Control& spec : layout::mainWindowControls()) {
-        QWidget* parent = *spec.parent ? control(spec.parent) : this;
-        QWidget* widget = createControl(spec, parent);
-        widget->setObjectName(fromUtf8(spec.name));
-        widget->setAccessibleName(fromUtf8(spec.accessibleName));
-        widget->setToolTip(fromUtf8(spec.toolTip));
-        widget->setEnabled(!(spec.flags & layout::Disabled));
-        if (spec.flags & layout::Bold) {
-            colourLabel(static_cast<QLabel*>(widget), spec.colour);
-        }
-        if (spec.kind == layout::Kind::RadioGroup) {
-            QButtonGroup* buttons = fillRadioGroup(static_cast<QGroupBox*>(widget), spec);
-            (spec.items == layout::Items::Methods ? methodButtons_ : sexButtons_) = buttons;
-        }
-        widget->setGeometry(placeFor(spec, widget));
-        widget->setVisible(!(spec.flags & layout::Hidden));
-    }
-    pic_ = new graph::GraphView(this);
-    pic_->move(480, 116);
+    const RadioGroups groups = buildMainWindowControls(*this, ui_);
+    methodButtons_ = groups.methods;
+    sexButtons_ = groups.sexes;
 }
 
 void TForm1::setUpTabOrder() {
@@ -187,11 +229,11 @@ void TForm1::setUpTabOrder() {
         }
         previous = widget;
     };
-    for (const char* name : layout::tabOrder()) {
-        QWidget* widget = control(name);
-        if (qobject_cast<QGroupBox*>(widget)) {
+    for (const layout::Slot& slot : layout::tabOrder()) {
+        QWidget* widget = std::visit([this](auto member) -> QWidget* { return ui_.*member; }, slot);
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             // A radio group is entered on its checked item; the arrow keys move between items.
-            for (QRadioButton* item : widget->findChildren<QRadioButton*>()) {
+            for (QRadioButton* item : group->findChildren<QRadioButton*>()) {
                 append(item);
             }
         } else {
@@ -218,34 +260,36 @@ void TForm1::wireEvents() {
     onChoice(methodButtons_, &TForm1::RadioGroup1Click);
     onChoice(sexButtons_, &TForm1::SEXClick);
 
-    bindEvent(edit("Edit34"), &QLineEdit::textChanged, &TForm1::Edit34Change);
-    bindEvent(edit("Edit35"), &QLineEdit::textChanged, &TForm1::Edit35Change);
-    bindEvent(edit("Edit1"), &QLineEdit::textChanged, &TForm1::Edit1Change);
-    bindEvent(edit("Edit2"), &QLineEdit::textChanged, &TForm1::Edit2Change);
-    bindEvent(edit("Edit12"), &QLineEdit::textChanged, &TForm1::Edit12Change);
-    bindEvent(edit("YEARS"), &QLineEdit::textChanged, &TForm1::SEXClick);
-    bindEvent(edit("Edit43"), &QLineEdit::textChanged, &TForm1::Edit43Change);
-    bindEvent(combo("ComboBox14"), &QComboBox::currentIndexChanged, &TForm1::ComboBox14Change);
+    bindEvent(ui_.Edit34, &QLineEdit::textChanged, &TForm1::Edit34Change);
+    bindEvent(ui_.Edit35, &QLineEdit::textChanged, &TForm1::Edit35Change);
+    bindEvent(ui_.Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
+    bindEvent(ui_.Edit2, &QLineEdit::textChanged, &TForm1::Edit2Change);
+    bindEvent(ui_.Edit12, &QLineEdit::textChanged, &TForm1::Edit12Change);
+    bindEvent(ui_.YEARS, &QLineEdit::textChanged, &TForm1::SEXClick);
+    bindEvent(ui_.Edit43, &QLineEdit::textChanged, &TForm1::Edit43Change);
+    bindEvent(ui_.ComboBox14, &QComboBox::currentIndexChanged, &TForm1::ComboBox14Change);
 
-    const std::pair<const char*, void (TForm1::*)()> clicks[] = {
-        {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click}, {"Button4", &TForm1::Button4Click},
-        {"Button5", &TForm1::Button5Click}, {"Button7", &TForm1::Button7Click},
-        {"Button8", &TForm1::Button8Click}, {"Button9", &TForm1::Button9Click},
+    const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
+        {ui_.Button1, &TForm1::Button1Click}, {ui_.Button2, &TForm1::Button2Click},
+        {ui_.Button3, &TForm1::Button3Click}, {ui_.Button4, &TForm1::Button4Click},
+        {ui_.Button5, &TForm1::Button5Click}, {ui_.Button7, &TForm1::Button7Click},
+        {ui_.Button8, &TForm1::Button8Click}, {ui_.Button9, &TForm1::Button9Click},
     };
-    for (const auto& [name, handler] : clicks) {
-        bindEvent(qobject_cast<QPushButton*>(control(name)), &QPushButton::clicked, handler);
+    for (const auto& [button, handler] : clicks) {
+        bindEvent(button, &QPushButton::clicked, handler);
     }
 
-    connect(pic_, &graph::GraphView::pointerMoved, this,
+    connect(ui_.PIC, &graph::GraphView::pointerMoved, this,
             [this](int x, int y) { runGuarded([this, x, y] { PICMouseMove(x, y); }); });
-    edit("Edit6")->installEventFilter(this);
-    edit("Edit33")->installEventFilter(this);
+    ui_.Edit6->installEventFilter(this);
+    ui_.Edit33->installEventFilter(this);
 }
 
 void TForm1::runGuarded(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const InternalError& error) {
+        desktop_.showInternalError(this, internalErrorText(error));
     } catch (const std::exception& error) {
         desktop_.showError(this, QString::fromUtf8(error.what()));
     } catch (...) {
@@ -281,48 +325,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::keepMemoAnchored() {
-    auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    if (!memo) {
+    if (!ui_.Memo1) {
         return; // still being built
     }
     const QSize growth = size() - ClientSize;
-    memo->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
+    ui_.Memo1->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
 }
 
-QWidget* TForm1::control(const char* name) const {
-    auto* widget = findChild<QWidget*>(fromUtf8(name));
-    if (!widget) {
-        throw std::logic_error(std::string("no control named ") + name);
-    }
-    return widget;
-}
-
-QLineEdit* TForm1::edit(const char* name) const {
-    auto* field = qobject_cast<QLineEdit*>(control(name));
-    if (!field) {
-        throw std::logic_error(std::string(name) + " is not an edit field");
-    }
-    return field;
-}
-
-QComboBox* TForm1::combo(const char* name) const {
-    auto* list = qobject_cast<QComboBox*>(control(name));
-    if (!list) {
-        throw std::logic_error(std::string(name) + " is not a drop-down list");
-    }
-    return list;
-}
-
-QLabel* TForm1::label(const char* name) const {
-    auto* text = qobject_cast<QLabel*>(control(name));
-    if (!text) {
-        throw std::logic_error(std::string(name) + " is not a label");
-    }
-    return text;
-}
-
-int TForm1::selectedMethod() const {
-    return methodButtons_->checkedId();
+calc::DecayMethod TForm1::selectedMethod() const {
+    return calc::fromListIndex(methodButtons_->checkedId(), calc::DecayMethod::GivenHalfLife);
 }
 
 void TForm1::FormCreate() {

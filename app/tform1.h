@@ -5,14 +5,16 @@
 // fields -> calc::runCalculation -> writes applied to widgets; model kept for graph/ and dialogs/
 //
 // Handlers are named after their control and event. Each area's binding lives in its own file:
-//   tform1.cpp               construction, layout, fonts, memo, web pages (Button7Click, Button8Click)
-//   calculation_binding.cpp  Button4Click, applying the calculation's writes
+//   tform1.cpp               construction, layout, fonts, memo, web pages (Button7Click,
+//   Button8Click) calculation_binding.cpp  Button4Click, applying the calculation's writes
 //   method_binding.cpp       RadioGroup1Click, Edit34Change, Edit35Change
 //   person_binding.cpp       SEXClick, Button3Click
 //   graph_binding.cpp        ComboBox14Change, TESTAX3, PICMouseMove, Edit43Change
-//   timepoints_binding.cpp   createDialogs, setUpTimePoints, the time-point part of FormCreate, Button1Click,
+//   timepoints_binding.cpp   the dialogs, setUpTimePoints, the time-point part of FormCreate,
+//   Button1Click,
 //                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
 //                            Edit12Change, Edit6DblClick
+#include "app/main_controls.h"
 #include "calc/types.h"
 #include "graph/graph.h"
 
@@ -33,6 +35,9 @@ class QLineEdit;
 class QLabel;
 class TForm2;
 class TForm3;
+namespace layout {
+struct Control;
+}
 namespace calc {
 struct CalculationFields;
 struct FieldWrite;
@@ -41,31 +46,26 @@ struct CalculationOutcome;
 
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(DesktopServices& desktop, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Creates the date dialog and the half-life list, after the main window (start-up order).
-    void createDialogs();
     // The time-point part of FormCreate: start values of the day offsets, Edit1 and Label4.
     void setUpTimePoints();
 
-    // Controls by objectName; the name must exist.
-    QLineEdit* edit(const char* name) const;
-    QComboBox* combo(const char* name) const;
-    QLabel* label(const char* name) const;
-    QWidget* control(const char* name) const;
-
-    // State read by tests and by the areas' bindings.
-    std::int32_t FirstPointDay = 0;
-    std::int32_t SecondPointDay = 0;
-    std::int32_t BackCalcPointDay = 0;
-    std::int32_t DialogDayOffset = 0;
-    double SelectedHalfLifeDays = 0;
-    bool MixPercentGuard = false;
-    calc::ExposureModel ExposureModel;
-    double FoodAnnualDose = 0; // Sv
-    graph::GraphState Graph;
+    // What the window keeps between events, read by tests.
+    struct State {
+        std::int32_t FirstPointDay = 0;
+        std::int32_t SecondPointDay = 0;
+        std::int32_t BackCalcPointDay = 0;
+        std::int32_t DialogDayOffset = 0;
+        double SelectedHalfLifeDays = 0;
+        bool MixPercentGuard = false;
+        calc::ExposureModel ExposureModel;
+        double FoodAnnualDose = 0; // Sv
+        graph::GraphState Graph;
+    };
+    const State& state() const { return state_; }
 
     // Event handlers.
     void FormCreate();
@@ -89,34 +89,46 @@ public:
     void Button7Click();
     void Button8Click();
 
-    // The selected item index of the method selector RadioGroup1.
-    int selectedMethod() const;
+    // The method chosen in the method selector RadioGroup1.
+    calc::DecayMethod selectedMethod() const;
 
-private:
+  private:
     DesktopServices& desktop_;
+    MainControls ui_;
+    State state_;
     TForm2* dateDialog_ = nullptr;
     TForm3* halfLifeList_ = nullptr;
+    TForm2& dateDialog();
+    TForm3& halfLifeList();
+    // Set while the window builds itself, when no dialog may open.
+    bool startingUp_ = true;
 
     // --- time points (timepoints_binding.cpp) ---
-    struct DatedRow;
+    struct DatedRow {
+        QLineEdit* dayField;
+        QLabel* wording;
+        std::int32_t State::*offset;
+        bool mustPrecedeFirstPoint; // the back-calculation day
+    };
     // Hands the row's day count to the date dialog and takes the chosen offset back.
     void PickRowDate(const DatedRow& row);
     // Shows the date dialog at DialogDayOffset; only its confirm button changes the offset.
     void showDateDialog();
     // A day count typed into a row keeps the row's before/after sense; 0 asks for a date.
-    void applyTypedDays(std::int32_t& offset, const char* dayField, void (TForm1::*pickDate)());
+    void applyTypedDays(std::int32_t& offset, const QLineEdit* dayField,
+                        void (TForm1::*pickDate)());
     void storeSelectedHalfLife(double days);
 
     // --- graph (graph_binding.cpp) ---
     // Draws the whole picture of the last model at the given time scale, rewrites the column
     // tables for a decaying method and switches the pointer readout on or off.
     void TESTAX3(long double columnsPerYear);
-    calc::DecayMethod selectedDecayMethod() const;
     void showReadout(const graph::ReadoutTexts& texts);
     void showBackCalculation(const graph::BackCalculation& result);
+    // Set once a press of the back-calculation date button has shown its fault.
+    bool backCalculationFaultShown_ = false;
 
     // --- main window (tform1.cpp and the other bindings) ---
-    graph::GraphView* pic_ = nullptr;
     QButtonGroup* methodButtons_ = nullptr;
     QButtonGroup* sexButtons_ = nullptr;
 
@@ -135,7 +147,7 @@ private:
     void applyWrite(const calc::FieldWrite& write);
     void showEnding(const calc::CalculationOutcome& outcome);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -18,13 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-struct TForm1::DatedRow {
-    const char* dayField;
-    const char* wordingLabel;
-    std::int32_t TForm1::*offset;
-    bool mustPrecedeFirstPoint; // the back-calculation row
-};
-
 namespace {
 
 std::int32_t dayCountIn(const QLineEdit* field) {
@@ -33,109 +26,119 @@ std::int32_t dayCountIn(const QLineEdit* field) {
 
 } // namespace
 
-void TForm1::createDialogs() {
-    const dialogs::TodayFunction today = [this] { return desktop_.today(); };
-    dateDialog_ = new TForm2(today, this);
-    halfLifeList_ = new TForm3(this);
-    connect(halfLifeList_, &TForm3::halfLifeSelected, this, &TForm1::storeSelectedHalfLife);
+// Most sessions never open a dialog: each is built when it is first needed, then kept with its
+// state between openings.
+TForm2& TForm1::dateDialog() {
+    if (dateDialog_ == nullptr) {
+        const dialogs::TodayFunction today = [this] { return desktop_.today(); };
+        dateDialog_ = new TForm2(today, this);
+    }
+    return *dateDialog_;
+}
+
+TForm3& TForm1::halfLifeList() {
+    if (halfLifeList_ == nullptr) {
+        halfLifeList_ = new TForm3(this);
+        connect(halfLifeList_, &TForm3::halfLifeSelected, this, &TForm1::storeSelectedHalfLife);
+    }
+    return *halfLifeList_;
 }
 
 void TForm1::setUpTimePoints() {
     const std::int32_t baseline = dialogs::DayOffsetFrom(
         dialogs::DayCountBetween(desktop_.today(), dialogs::AccidentBaseline()));
-    DialogDayOffset = baseline;
-    FirstPointDay = baseline;
-    SecondPointDay = 0;
-    writeFieldText(edit("Edit1"), QString::number(-static_cast<std::int64_t>(baseline)));
-    label("Label4")->setText(dialogs::BeforeWording());
+    state_.DialogDayOffset = baseline;
+    state_.FirstPointDay = baseline;
+    state_.SecondPointDay = 0;
+    writeFieldText(ui_.Edit1, QString::number(-static_cast<std::int64_t>(baseline)));
+    ui_.Label4->setText(dialogs::BeforeWording());
 }
 
 void TForm1::Button1Click() {
-    static const DatedRow row{"Edit1", "Label4", &TForm1::FirstPointDay, false};
-    PickRowDate(row);
+    PickRowDate({ui_.Edit1, ui_.Label4, &State::FirstPointDay, false});
 }
 
 void TForm1::Button2Click() {
-    static const DatedRow row{"Edit2", "Label5", &TForm1::SecondPointDay, false};
-    PickRowDate(row);
+    PickRowDate({ui_.Edit2, ui_.Label5, &State::SecondPointDay, false});
 }
 
 void TForm1::Button9Click() {
-    static const DatedRow row{"Edit43", "Label40", &TForm1::BackCalcPointDay, true};
-    PickRowDate(row);
+    backCalculationFaultShown_ = false;
+    PickRowDate({ui_.Edit43, ui_.Label40, &State::BackCalcPointDay, true});
 }
 
 void TForm1::PickRowDate(const DatedRow& row) {
-    QLineEdit* dayField = edit(row.dayField);
-    QLabel* wording = label(row.wordingLabel);
-    DialogDayOffset = dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text());
+    QLineEdit* dayField = row.dayField;
+    QLabel* wording = row.wording;
+    state_.DialogDayOffset = dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text());
     showDateDialog();
-    if (row.mustPrecedeFirstPoint && DialogDayOffset >= FirstPointDay) {
+    if (row.mustPrecedeFirstPoint && state_.DialogDayOffset >= state_.FirstPointDay) {
         desktop_.showMessage(nullptr, QStringLiteral("時間指定1より前を指定してください"),
                              QStringLiteral("Error"));
         return;
     }
-    this->*row.offset = DialogDayOffset;
-    writeFieldText(dayField, dialogs::RowTextFor(this->*row.offset).dayField);
+    state_.*row.offset = state_.DialogDayOffset;
+    writeFieldText(dayField, dialogs::RowTextFor(state_.*row.offset).dayField);
     // Writing the day field may have run the row again (a day count of 0 asks for a date once
     // more), so the wording follows the offset as it stands now.
-    wording->setText(dialogs::RowTextFor(this->*row.offset).wording);
+    wording->setText(dialogs::RowTextFor(state_.*row.offset).wording);
     if (row.mustPrecedeFirstPoint)
         Edit43Change();
 }
 
 void TForm1::showDateDialog() {
-    // Start-up writes time point 1 before the dialogs exist; on the accident day itself that
+    // Start-up writes time point 1 before the window is shown; on the accident day itself that
     // write asks for a date, which then keeps the offset it has.
-    if (dateDialog_ == nullptr)
+    if (startingUp_)
         return;
-    dateDialog_->setDayOffset(DialogDayOffset);
-    dateDialog_->exec();
-    DialogDayOffset = dateDialog_->dayOffset();
+    TForm2& dialog = dateDialog();
+    dialog.setDayOffset(state_.DialogDayOffset);
+    dialog.exec();
+    state_.DialogDayOffset = dialog.dayOffset();
 }
 
 void TForm1::Button5Click() {
-    QLineEdit* stayEnd = edit("Edit12");
-    DialogDayOffset = dayCountIn(stayEnd);
+    QLineEdit* stayEnd = ui_.Edit12;
+    state_.DialogDayOffset = dayCountIn(stayEnd);
     showDateDialog();
-    writeFieldText(stayEnd, QString::number(DialogDayOffset));
-    qobject_cast<QCheckBox*>(control("CheckBox5"))->setChecked(true);
+    writeFieldText(stayEnd, QString::number(state_.DialogDayOffset));
+    ui_.CheckBox5->setChecked(true);
 }
 
 void TForm1::Edit1Change() {
-    applyTypedDays(FirstPointDay, "Edit1", &TForm1::Button1Click);
+    applyTypedDays(state_.FirstPointDay, ui_.Edit1, &TForm1::Button1Click);
 }
 
 void TForm1::Edit2Change() {
-    applyTypedDays(SecondPointDay, "Edit2", &TForm1::Button2Click);
+    applyTypedDays(state_.SecondPointDay, ui_.Edit2, &TForm1::Button2Click);
 }
 
-void TForm1::applyTypedDays(std::int32_t& offset, const char* dayField,
+void TForm1::applyTypedDays(std::int32_t& offset, const QLineEdit* dayField,
                             void (TForm1::*pickDate)()) {
-    offset = dialogs::OffsetFromTypedDays(dayCountIn(edit(dayField)), offset);
+    offset = dialogs::OffsetFromTypedDays(dayCountIn(dayField), offset);
     if (offset == 0)
         (this->*pickDate)();
 }
 
 void TForm1::Edit12Change() {
-    if (dayCountIn(edit("Edit12")) == 0)
+    if (dayCountIn(ui_.Edit12) == 0)
         Button5Click();
-    qobject_cast<QCheckBox*>(control("CheckBox5"))->setChecked(true);
+    ui_.CheckBox5->setChecked(true);
 }
 
 void TForm1::Edit6DblClick(QLineEdit* sender) {
-    halfLifeList_->exec();
-    const double days = SelectedHalfLifeDays;
+    halfLifeList().exec();
+    const double days = state_.SelectedHalfLifeDays;
     if (days == 0)
         return;
-    const bool firstNuclide = sender == edit("Edit6");
-    QLineEdit* field = edit(firstNuclide ? "Edit6" : "Edit33");
-    QComboBox* unit = combo(firstNuclide ? "ComboBox4" : "ComboBox6");
+    const bool firstNuclide = sender == ui_.Edit6;
+    QLineEdit* field = firstNuclide ? ui_.Edit6 : ui_.Edit33;
+    QComboBox* unit = firstNuclide ? ui_.ComboBox4 : ui_.ComboBox6;
     const dialogs::FieldHalfLife shown = dialogs::FieldHalfLifeFor(days);
     writeFieldText(field, QString::fromStdString(calc::GeneralText(shown.value)));
     unit->setCurrentIndex(static_cast<int>(shown.unit));
 }
 
 void TForm1::storeSelectedHalfLife(double days) {
-    SelectedHalfLifeDays = days;
+    state_.SelectedHalfLifeDays = days;
 }

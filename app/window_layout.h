@@ -1,9 +1,12 @@
 #pragma once
 // The main window's controls as data: kind, name, place, caption or default content and state.
 // The window builds itself from this table; tests read the same names back.
+#include "app/main_controls.h"
+
 #include <QRgb>
 
 #include <span>
+#include <variant>
 
 namespace layout {
 
@@ -29,17 +32,24 @@ struct Place {
     int height = 0;
 };
 
+// The member of MainControls that holds a control; its type is the control's widget class.
+using Slot =
+    std::variant<QLabel * MainControls::*, QLineEdit * MainControls::*, QComboBox * MainControls::*,
+                 QPushButton * MainControls::*, QCheckBox * MainControls::*,
+                 QGroupBox * MainControls::*, QPlainTextEdit * MainControls::*>;
+
 struct Control {
     Kind kind = Kind::Label;
     const char* name = "";
+    Slot slot;
     Place place;
     const char* text = ""; // caption, or default content of an edit field (UTF-8)
     Items items = Items::None;
     int item = -1; // default item of a list or radio group
     unsigned flags = 0;
-    QRgb colour = 0;                 // text colour of a coloured label (with Bold)
-    const char* accessibleName = ""; // the row title a screen reader says
-    const char* parent = "";         // objectName of the enclosing group box; empty: the window
+    QRgb colour = 0;                            // text colour of a coloured label (with Bold)
+    const char* accessibleName = "";            // the row title a screen reader says
+    QGroupBox* MainControls::*parent = nullptr; // the enclosing group box; none: the window
     const char* toolTip = "";
 };
 
@@ -47,6 +57,6 @@ std::span<const Control> mainWindowControls();
 // Item texts of a list, UTF-8.
 std::span<const char* const> itemTexts(Items items);
 // The order in which the Tab key visits the controls.
-std::span<const char* const> tabOrder();
+std::span<const Slot> tabOrder();
 
 } // namespace layout

@@ -20,16 +20,16 @@ class CountingDesktop final : public DesktopServices {
   public:
     void showMessage(QWidget*, const QString&, const QString&) override { ++boxes; }
     void showError(QWidget*, const QString&) override { ++boxes; }
+    void showInternalError(QWidget*, const QString&) override { ++boxes; }
     void openUrl(const QUrl&) override {}
     QDate today() const override { return {2024, 6, 1}; }
 
     int boxes = 0;
 };
 
-// The window as at start-up: main window, then the dialogs, then shown.
+// The window as at start-up, shown.
 struct ShownWindow {
     ShownWindow() {
-        form.createDialogs();
         form.show();
         QApplication::processEvents();
     }
@@ -45,7 +45,8 @@ struct ShownWindow {
 constexpr std::array FirstReadings{"0.15", "0.16"};
 
 void setFirstReading(ShownWindow& window, std::size_t turn) {
-    window.form.edit("Edit4")->setText(QString::fromLatin1(FirstReadings[turn % 2]));
+    window.form.findChild<QLineEdit*>(QStringLiteral("Edit4"))
+        ->setText(QString::fromLatin1(FirstReadings[turn % 2]));
 }
 
 bool ranToTheEnd(benchmark::State& state, const ShownWindow& window) {
@@ -90,7 +91,7 @@ void PointerMove(benchmark::State& state) {
     if (!ranToTheEnd(state, window)) {
         return;
     }
-    QWidget* pic = window.form.control("PIC");
+    QWidget* pic = window.form.findChild<QWidget*>(QStringLiteral("PIC"));
     constexpr std::array Columns{100, 250};
     std::size_t turn = 0;
     for (auto _ : state) {

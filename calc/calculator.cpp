@@ -14,17 +14,6 @@ namespace calc {
 
 namespace {
 
-// A list index outside the list does not come from a pick-only list; it takes the list's start
-// item.
-template <typename Enum> Enum fromIndex(int index, Enum last, Enum fallback) {
-    return index >= 0 && index <= static_cast<int>(last) ? static_cast<Enum>(index) : fallback;
-}
-
-bool isTwoPointMethod(DecayMethod method) {
-    return method == DecayMethod::TwoPointInterpolation ||
-           method == DecayMethod::TwoPointNuclideMix;
-}
-
 FoodContamination readFood(const CalculationFields& fields) {
     return {parseNumberOr(fields.iodineVegetablesText, 0),
             parseNumberOr(fields.iodineWaterText, 0),
@@ -35,7 +24,7 @@ FoodContamination readFood(const CalculationFields& fields) {
 }
 
 void writeResultRow(WriteList& out, double dose, double natural, NaturalStyle style,
-                    const char* valueField, const char* unitList, const char* naturalField) {
+                    Output valueField, Output unitList, Output naturalField) {
     const IntervalDoseText shown = FormatIntervalDose(dose, natural, style);
     out.item(unitList, shown.unitItem);
     out.text(valueField, shown.value);
@@ -48,47 +37,51 @@ void writeResultRows(const ExposureInputs& inputs, const WorkingValues& working,
     const Checked perDay = Checked(model.ThresholdRate) * HoursPerDay;
     const auto natural = [&perDay](Checked days) { return (perDay * days).value(); };
     writeResultRow(out, results.TwoPointDose, natural(static_cast<double>(working.DayDifference)),
-                   NaturalStyle::Integer, "Edit36", "ComboBox13", "Edit37");
-    writeResultRow(out, results.TwoWeekDose, natural(14), NaturalStyle::Integer, "Edit28",
-                   "ComboBox12", "Edit30");
-    writeResultRow(out, results.AnnualDose, natural(DaysPerYear), NaturalStyle::General, "Edit3",
-                   "ComboBox1", "Edit31");
+                   NaturalStyle::Integer, Output::TwoPointDose, Output::TwoPointDoseUnit,
+                   Output::TwoPointNatural);
+    writeResultRow(out, results.TwoWeekDose, natural(14), NaturalStyle::Integer,
+                   Output::TwoWeekDose, Output::TwoWeekDoseUnit, Output::TwoWeekNatural);
+    writeResultRow(out, results.AnnualDose, natural(DaysPerYear), NaturalStyle::General,
+                   Output::AnnualDose, Output::AnnualDoseUnit, Output::AnnualNatural);
     writeResultRow(out, results.LifetimeDose,
                    natural(Checked(DaysPerYear) * inputs.LifeExpectancyYears),
-                   NaturalStyle::General, "Edit8", "ComboBox5", "Edit32");
+                   NaturalStyle::General, Output::LifetimeDose, Output::LifetimeDoseUnit,
+                   Output::LifetimeNatural);
 }
 
 // Only texts the calculation wrote itself are cut: the readings are the user's and a half-life
 // is cut only where it was derived, so a repeated calculation reads the same inputs.
 void clipResultTexts(const std::vector<FieldWrite>& writes, WriteList& out) {
-    static constexpr const char* ClippedFields[] = {"Edit3", "Edit6",  "Edit13", "Edit23",
-                                                    "Edit8", "Edit30", "Edit31", "Edit32"};
-    for (const char* field : ClippedFields) {
+    static constexpr Output ClippedOutputs[] = {Output::AnnualDose,    Output::HalfLife1,
+                                                Output::StayEndRate,   Output::FoodAnnualDose,
+                                                Output::LifetimeDose,  Output::TwoWeekNatural,
+                                                Output::AnnualNatural, Output::LifetimeNatural};
+    for (const Output output : ClippedOutputs) {
         const FieldWrite* last = nullptr;
         for (const FieldWrite& write : writes)
-            if (write.field == field && write.kind == FieldWrite::Kind::Text)
+            if (write.output == output && write.kind == FieldWrite::Kind::Text)
                 last = &write;
         if (last != nullptr)
-            out.text(field, ClipToSeven(last->text));
+            out.text(output, ClipToSeven(last->text));
     }
 }
 
 class ExposureCalculator {
   public:
     ExposureCalculator(const CalculationFields& fields, CalculationOutcome& outcome)
-        : fields_(fields), inputs_(ReadExposureInputs(fields)), outcome_(outcome),
-          model_(outcome.model), out_(outcome.writes) {}
+        : fields_(fields), inputs_(outcome.inputs), outcome_(outcome), model_(outcome.model),
+          out_(outcome.writes), results_(outcome.results) {}
 
     Ending run() {
         working_.YearsUntilAge15 = 15 - static_cast<std::int64_t>(inputs_.AgeYears);
         working_.DaysUntilAge15 =
             (Checked(static_cast<double>(working_.YearsUntilAge15)) * DaysPerYear).value();
         results_.ChildhoodDose = 0;
-        out_.enable("Button9");
+        out_.enable(Output::BackCalculationEnabled);
         working_.DayDifference = static_cast<std::int64_t>(inputs_.SecondPointDay) -
                                  static_cast<std::int64_t>(inputs_.FirstPointDay);
-        computeFoodDoses(readFood(fields_), fields_.sexItem == 0 ? Sex::Male : Sex::Female,
-                         results_, out_);
+        computeFoodDoses(readFood(fields_), fromListIndex(fields_.sexItem, Sex::Female), results_,
+                         out_);
         outcome_.foodAnnualDoseSv = results_.FoodAnnualDose;
         if (const Ending stop = readModelAndCheck(); stop != Ending::Completed)
             return stop;
@@ -102,7 +95,7 @@ class ExposureCalculator {
         clipResultTexts(outcome_.writes, out_);
         const Verdict verdict =
             ShowVerdict(results_.FoodAnnualDose, results_.AnnualDose, model_.NaturalBackground);
-        out_.verdict("Edit24", verdict.message, verdict.colour);
+        out_.verdict(Output::Verdict, verdict.message, verdict.colour);
         return Ending::Completed;
     }
 
@@ -140,12 +133,12 @@ class ExposureCalculator {
     }
 
     const CalculationFields& fields_;
-    ExposureInputs inputs_;
+    const ExposureInputs& inputs_;
     CalculationOutcome& outcome_;
     ExposureModel& model_;
     WriteList out_;
+    ExposureResults& results_;
     WorkingValues working_;
-    ExposureResults results_;
 };
 
 const char* messageOf(Ending ending) {
@@ -165,22 +158,19 @@ const char* messageOf(Ending ending) {
 
 ExposureInputs ReadExposureInputs(const CalculationFields& fields) {
     ExposureInputs in;
-    in.Method =
-        fromIndex(fields.method, DecayMethod::TwoPointNuclideMix, DecayMethod::GivenHalfLife);
+    in.Method = fromListIndex(fields.method, DecayMethod::GivenHalfLife);
     in.AgeYears = parseIntegerOr(fields.ageText, 20);
     in.LifeExpectancyYears = parseNumberOr(fields.lifeExpectancyText, 58.87);
     in.BackgroundMicroSvPerHour = parseNumberOr(fields.backgroundText, 0.04);
     in.ThresholdFraction = parseNumberOr(fields.thresholdText, DefaultThresholdFraction);
     in.FirstReading = parseNumberOr(fields.firstReadingText, 0.05);
-    in.FirstReadingUnit = fromIndex(fields.firstReadingUnit, DoseRateUnit::NanoGyPerHour,
-                                    DoseRateUnit::MicroSvPerHour);
+    in.FirstReadingUnit = fromListIndex(fields.firstReadingUnit, DoseRateUnit::MicroSvPerHour);
     in.SecondReading = parseNumberOr(fields.secondReadingText, 0.05);
-    in.SecondReadingUnit = fromIndex(fields.secondReadingUnit, DoseRateUnit::NanoGyPerHour,
-                                     DoseRateUnit::MicroSvPerHour);
+    in.SecondReadingUnit = fromListIndex(fields.secondReadingUnit, DoseRateUnit::MicroSvPerHour);
     in.HalfLife1 = parseNumberOr(fields.halfLife1Text, 0);
-    in.HalfLife1Unit = fromIndex(fields.halfLife1Unit, TimeUnit::Years, TimeUnit::Days);
+    in.HalfLife1Unit = fromListIndex(fields.halfLife1Unit, TimeUnit::Days);
     in.HalfLife2 = parseNumberOr(fields.halfLife2Text, 30.07);
-    in.HalfLife2Unit = fromIndex(fields.halfLife2Unit, TimeUnit::Years, TimeUnit::Years);
+    in.HalfLife2Unit = fromListIndex(fields.halfLife2Unit, TimeUnit::Years);
     in.Percent1 = parseNumberOr(fields.percent1Text, 100);
     // An unparsable second share counts as 100 %, as the first does.
     in.Percent2 = parseNumberOr(fields.percent2Text, 100);
@@ -195,6 +185,7 @@ CalculationOutcome runCalculation(const CalculationFields& fields, const Exposur
     CalculationOutcome outcome;
     outcome.model = previous;
     try {
+        outcome.inputs = ReadExposureInputs(fields);
         outcome.ending = ExposureCalculator(fields, outcome).run();
         outcome.message = messageOf(outcome.ending);
     } catch (const FloatingPointFault& fault) {

@@ -1,7 +1,8 @@
 #pragma once
 // One whole dose calculation, from the values of the main window's fields to the ordered list of
-// writes the window applies. The window computes nothing itself: it gathers CalculationFields,
+// writes to its outputs. The window computes nothing itself: it gathers CalculationFields,
 // calls runCalculation, applies every write in order and shows the ending.
+#include "calc/field_write.h"
 #include "calc/types.h"
 
 #include <cstdint>
@@ -12,49 +13,30 @@ namespace calc {
 
 // Texts, list indexes and check states of the fields one calculation reads, and the day offsets.
 struct CalculationFields {
-    int method = 2;                 // RadioGroup1 item index (DecayMethod)
-    std::string ageText;            // YEARS
-    std::string lifeExpectancyText; // Edit9
-    std::string backgroundText;     // Edit10, μSv/h
-    std::string thresholdText;      // Edit29
-    std::string firstReadingText;   // Edit4
-    int firstReadingUnit = 1;       // ComboBox2 (DoseRateUnit)
-    std::string secondReadingText;  // Edit5
-    int secondReadingUnit = 1;      // ComboBox3
-    std::string halfLife1Text;      // Edit6
-    int halfLife1Unit = 1;          // ComboBox4 (TimeUnit)
-    std::string halfLife2Text;      // Edit33
-    int halfLife2Unit = 2;          // ComboBox6
-    std::string percent1Text;       // Edit34
-    std::string percent2Text;       // Edit35
-    bool stayEndChecked = false;    // CheckBox5
-    std::string stayEndText;        // Edit12, signed days from today
-    int sexItem = 0;                // SEX item index
-    // Food, Bq/kg: vegetables Edit14, Edit15, Edit18; water Edit16, Edit17, Edit19.
+    int method = 2;                 // item index of the method list (DecayMethod)
+    std::string ageText;            // whole years
+    std::string lifeExpectancyText; // remaining years
+    std::string backgroundText;     // natural background, μSv/h
+    std::string thresholdText;      // calculation threshold, a fraction of the background
+    std::string firstReadingText;   // reading at time point 1
+    int firstReadingUnit = 1;       // DoseRateUnit item
+    std::string secondReadingText;  // reading at time point 2
+    int secondReadingUnit = 1;
+    std::string halfLife1Text; // nuclide 1
+    int halfLife1Unit = 1;     // TimeUnit item
+    std::string halfLife2Text; // nuclide 2
+    int halfLife2Unit = 2;
+    std::string percent1Text;    // share of nuclide 1, %
+    std::string percent2Text;    // share of nuclide 2, %
+    bool stayEndChecked = false; // a last day of stay is given
+    std::string stayEndText;     // last day of stay, signed days from today
+    int sexItem = 0;             // Sex item
+    // Food and drinking water, Bq/kg.
     std::string iodineVegetablesText, iodineWaterText;
     std::string caesiumVegetablesText, caesiumWaterText;
     std::string plutoniumVegetablesText, plutoniumWaterText;
     std::int32_t firstPointDay = 0; // days from today
     std::int32_t secondPointDay = 0;
-};
-
-enum class VerdictColour { WindowText, Orange, Red };
-
-// One change the window makes to a named control, in order.
-struct FieldWrite {
-    enum class Kind {
-        Text,    // set the field's text
-        Item,    // select the list item `item`
-        Enable,  // enable the control
-        Verdict, // set the text, shown in `colour`
-    };
-    std::string field; // objectName of the control
-    Kind kind = Kind::Text;
-    std::string text;
-    int item = -1;
-    VerdictColour colour = VerdictColour::WindowText;
-    // Set while writing fields whose change handlers must not react (the derived mix shares).
-    bool guarded = false;
 };
 
 enum class Ending {
@@ -70,6 +52,8 @@ struct CalculationOutcome {
     std::string message; // the Japanese text to show when the ending is not Completed
     ExposureModel model; // the model to keep (values set before a stop included)
     double foodAnnualDoseSv = 0;
+    ExposureInputs inputs;   // the values the calculation read from the fields
+    ExposureResults results; // the figures behind the texts, as far as the calculation got
 };
 
 inline constexpr const char* BelowBackgroundMessage = "自然放射線の定義を下回っています";

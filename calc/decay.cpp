@@ -10,12 +10,6 @@ namespace calc {
 
 namespace {
 
-constexpr double ReciprocalDaysPerYear = 0.002737925747453729;
-
-bool isTwoNuclideMethod(DecayMethod method) {
-    return method == DecayMethod::NuclideMix || method == DecayMethod::TwoPointNuclideMix;
-}
-
 // The day difference divided by the number of halvings between the two excess rates.
 double interpolatedHalfLifeDays(const WorkingValues& working, double firstExcessRate) {
     const Checked halvings =
@@ -25,16 +19,9 @@ double interpolatedHalfLifeDays(const WorkingValues& working, double firstExcess
 
 // The derived half-life goes back into the half-life field in the unit that reads best.
 void writeDerivedHalfLife(double halfLifeDays, WriteList& out) {
-    if (halfLifeDays < 1) {
-        out.text("Edit6", GeneralText((Checked(halfLifeDays) * HoursPerDay).value()));
-        out.item("ComboBox4", static_cast<int>(TimeUnit::Hours));
-    } else if (halfLifeDays < DaysPerYear) {
-        out.text("Edit6", GeneralText(halfLifeDays));
-        out.item("ComboBox4", static_cast<int>(TimeUnit::Days));
-    } else {
-        out.text("Edit6", GeneralText((Checked(halfLifeDays) * ReciprocalDaysPerYear).value()));
-        out.item("ComboBox4", static_cast<int>(TimeUnit::Years));
-    }
+    const HalfLifeInUnit shown = halfLifeInBestUnit(halfLifeDays);
+    out.text(Output::HalfLife1, GeneralText(shown.value));
+    out.item(Output::HalfLife1Unit, static_cast<int>(shown.unit));
 }
 
 double firstHalfLifeDays(const ExposureInputs& inputs, const WorkingValues& working,
@@ -71,15 +58,17 @@ void solveMixShares(const WorkingValues& working, ExposureModel& model, WriteLis
     model.Fraction1 = (part1 / (part1 + part2)).value();
     model.Fraction2 = (part2 / (part1 + part2)).value();
     // Guarded: the share fields' change handlers would otherwise rewrite each other.
-    out.text("Edit34", ClipToSeven(GeneralText((Checked(model.Fraction1) * 100).value())), true);
-    out.text("Edit35", ClipToSeven(GeneralText((Checked(model.Fraction2) * 100).value())), true);
+    out.text(Output::Percent1, ClipToSeven(GeneralText((Checked(model.Fraction1) * 100).value())),
+             true);
+    out.text(Output::Percent2, ClipToSeven(GeneralText((Checked(model.Fraction2) * 100).value())),
+             true);
 }
 
 // Days until the excess rate has decayed to the threshold share of the background. The entry test
 // compares with the threshold rate, background included, as the extinction time always has.
 void setExtinctionTime(ExposureModel& model, WriteList& out) {
     if (model.HalfLife2Days > 0) {
-        out.text("Edit11", "不明");
+        out.text(Output::ExtinctionTime, "不明");
         return;
     }
     if (model.FirstExcessRate > model.ThresholdRate && model.HalfLife1Days > 0) {
@@ -87,11 +76,11 @@ void setExtinctionTime(ExposureModel& model, WriteList& out) {
             (Checked(model.ThresholdRate) - model.NaturalBackground) / model.FirstExcessRate;
         model.ExtinctionDays =
             (naturalLog(ratio) / naturalLog(Checked(0.5)) * model.HalfLife1Days).value();
-        out.text("Edit11", GeneralText(model.ExtinctionDays));
+        out.text(Output::ExtinctionTime, GeneralText(model.ExtinctionDays));
         return;
     }
     model.ExtinctionDays = -1;
-    out.text("Edit11", "∞");
+    out.text(Output::ExtinctionTime, "∞");
 }
 
 } // namespace
@@ -100,7 +89,7 @@ void DeriveDecayModel(const ExposureInputs& inputs, const WorkingValues& working
                       ExposureModel& model, WriteList& out) {
     model.HalfLife1Days = firstHalfLifeDays(inputs, working, model, out);
     model.HalfLife2Days =
-        isTwoNuclideMethod(inputs.Method)
+        isNuclideMixMethod(inputs.Method)
             ? (Checked(inputs.HalfLife2) * factorToDays(inputs.HalfLife2Unit)).value()
             : 0;
     if (inputs.Method == DecayMethod::NuclideMix) {

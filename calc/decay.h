@@ -19,7 +19,7 @@ struct WorkingValues {
 };
 
 // Sets the half-lives, shares and extinction time of `model` and writes the derived half-life
-// (Edit6, ComboBox4), the solved shares (Edit34, Edit35) and the extinction time (Edit11).
+// with its unit, the solved shares and the extinction time.
 void DeriveDecayModel(const ExposureInputs& inputs, const WorkingValues& working,
                       ExposureModel& model, WriteList& out);
 

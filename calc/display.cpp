@@ -255,4 +255,14 @@ std::string ClipToSeven(std::string_view text) {
     return std::string(text);
 }
 
+HalfLifeInUnit halfLifeInBestUnit(double days) {
+    // Multiplying by the reciprocal, not dividing, is how a half-life in days turns into years.
+    constexpr double ReciprocalDaysPerYear = 1 / DaysPerYear;
+    if (days < 1)
+        return {(Checked(days) * HoursPerDay).value(), TimeUnit::Hours};
+    if (days < DaysPerYear)
+        return {days, TimeUnit::Days};
+    return {(Checked(days) * ReciprocalDaysPerYear).value(), TimeUnit::Years};
+}
+
 } // namespace calc

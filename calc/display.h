@@ -1,6 +1,8 @@
 #pragma once
 // How a number becomes the text and unit item shown in a field. Pure functions: the caller
 // writes the texts and selects the items. Texts are UTF-8.
+#include "calc/types.h"
+
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,14 @@ UnitText FormatFoodDose(double doseSv);
 UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour);
 
 std::string FormatRiskValue(double percent);
+
+// A half-life in the unit a half-life field shows it in: hours below one day, years from one
+// year (365.24 days) on, days otherwise.
+struct HalfLifeInUnit {
+    double value;
+    TimeUnit unit; // also the item index of the field's unit list
+};
+HalfLifeInUnit halfLifeInBestUnit(double days);
 
 // Keeps at most the first seven characters (code points). Cutting never changes a number's size:
 // a text in scientific notation is kept whole, and a number whose whole part is longer than seven

@@ -20,7 +20,7 @@ Checked annualDoseSv(double vegetablesBqPerKg, double waterBqPerKg, double water
     return yearlyIntakeBq * svPerBq;
 }
 
-void writeFoodDose(WriteList& out, const char* valueField, const char* unitList, double doseSv) {
+void writeFoodDose(WriteList& out, Output valueField, Output unitList, double doseSv) {
     const UnitText shown = FormatFoodDose(doseSv);
     out.text(valueField, shown.text);
     out.item(unitList, shown.unitItem);
@@ -41,10 +41,12 @@ void computeFoodDoses(const FoodContamination& food, Sex sex, ExposureResults& r
     results.CaesiumFoodDose = caesium.value();
     results.PlutoniumFoodDose = plutonium.value();
     results.FoodAnnualDose = (iodine + caesium + plutonium).value();
-    writeFoodDose(out, "Edit20", "ComboBox8", results.IodineFoodDose);
-    writeFoodDose(out, "Edit21", "ComboBox9", results.CaesiumFoodDose);
-    writeFoodDose(out, "Edit22", "ComboBox10", results.PlutoniumFoodDose);
-    writeFoodDose(out, "Edit23", "ComboBox11", results.FoodAnnualDose);
+    writeFoodDose(out, Output::IodineFoodDose, Output::IodineFoodDoseUnit, results.IodineFoodDose);
+    writeFoodDose(out, Output::CaesiumFoodDose, Output::CaesiumFoodDoseUnit,
+                  results.CaesiumFoodDose);
+    writeFoodDose(out, Output::PlutoniumFoodDose, Output::PlutoniumFoodDoseUnit,
+                  results.PlutoniumFoodDose);
+    writeFoodDose(out, Output::FoodAnnualDose, Output::FoodAnnualDoseUnit, results.FoodAnnualDose);
 }
 
 } // namespace calc

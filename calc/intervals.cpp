@@ -1,6 +1,7 @@
 #include "calc/intervals.h"
 
 #include "calc/checked.h"
+#include "calc/decaying_dose.h"
 #include "calc/display.h"
 #include "calc/writes.h"
 
@@ -10,30 +11,7 @@ namespace calc {
 
 namespace {
 
-// Beyond this many half-lives an interval holds the whole dose still to come, and the power of two
-// is not formed.
-constexpr double WholeDoseHalfLives = 100;
 constexpr double TwoWeeksDays = 14;
-
-// The excess dose of one nuclide that decays from `rate` with `halfLifeDays`, in mSv.
-class DecayingDose {
-  public:
-    DecayingDose(Checked rate, double halfLifeDays)
-        : halfLifeDays_(halfLifeDays), whole_(rate * HoursPerDay * halfLifeDays / std::log(2.0)) {}
-    // Everything still to come.
-    Checked whole() const { return whole_; }
-    // The first `days` days. An overflowing power of two makes the interval hold the whole dose.
-    Checked over(Checked days) const {
-        return whole_ * (Checked(1) - Checked(1) / powerOfTwo(days / halfLifeDays_));
-    }
-    bool spansWholeDose(double days) const {
-        return (Checked(days) / halfLifeDays_).value() > WholeDoseHalfLives;
-    }
-
-  private:
-    double halfLifeDays_;
-    Checked whole_;
-};
 
 // The earlier of the last stay day and the extinction time where both are positive, the one that
 // is positive where only one is; 0 or less means nothing is cut.
@@ -123,8 +101,8 @@ void decayingDoses(const ExposureModel& model, const Spans& spans, ExposureResul
                 .value();
     }
     const UnitText shown = FormatDoseRate(results.StayEndRate, model.NaturalBackground);
-    out.text("Edit13", shown.text);
-    out.item("ComboBox7", shown.unitItem);
+    out.text(Output::StayEndRate, shown.text);
+    out.item(Output::StayEndRateUnit, shown.unitItem);
 }
 
 // After the last stay day the excess is 0; the background of every interval is added later.
@@ -153,23 +131,24 @@ void constantRateDoses(const ExposureInputs& inputs, const ExposureModel& model,
 // grays is shown converted.
 void copyFirstReading(const ExposureInputs& inputs, const FirstReadingField& firstReading,
                       WriteList& out) {
-    out.text("Edit5", firstReading.text);
+    out.text(Output::SecondReading, firstReading.text);
     const auto unitItem = static_cast<int>(inputs.FirstReadingUnit);
     const bool inGray = inputs.FirstReadingUnit == DoseRateUnit::MicroGyPerHour ||
                         inputs.FirstReadingUnit == DoseRateUnit::NanoGyPerHour;
     if (!inGray) {
-        out.text("Edit13", GeneralText(inputs.FirstReading));
-        out.item("ComboBox3", unitItem);
-        out.item("ComboBox7", unitItem);
+        out.text(Output::StayEndRate, GeneralText(inputs.FirstReading));
+        out.item(Output::SecondReadingUnit, unitItem);
+        out.item(Output::StayEndRateUnit, unitItem);
         return;
     }
     constexpr double SievertPerGray = 1.25;
     const DoseRateUnit shownUnit = inputs.FirstReadingUnit == DoseRateUnit::MicroGyPerHour
                                        ? DoseRateUnit::MicroSvPerHour
                                        : DoseRateUnit::NanoSvPerHour;
-    out.text("Edit13", GeneralText((Checked(inputs.FirstReading) * SievertPerGray).value()));
-    out.item("ComboBox3", unitItem);
-    out.item("ComboBox7", static_cast<int>(shownUnit));
+    out.text(Output::StayEndRate,
+             GeneralText((Checked(inputs.FirstReading) * SievertPerGray).value()));
+    out.item(Output::SecondReadingUnit, unitItem);
+    out.item(Output::StayEndRateUnit, static_cast<int>(shownUnit));
 }
 
 // The background counts for the whole interval, also where the exposure was cut short.

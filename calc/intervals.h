@@ -17,7 +17,7 @@ struct FirstReadingField {
 };
 
 // Fills the interval doses of `results`, sets StayEndDays and ExposureEndDays of `model` and
-// writes the stay-end rate (Edit13, ComboBox7; for the constant rate also Edit5, ComboBox3).
+// writes the stay-end rate with its unit (for the constant rate also the second reading).
 void ComputeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
                           const FirstReadingField& firstReading, ExposureModel& model,
                           ExposureResults& results, WriteList& out);

@@ -1,6 +1,8 @@
 #pragma once
 // Remaining life expectancy by age and sex, from built-in single-precision life tables for the
 // ages 0, 5, ..., 110.
+#include "calc/types.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 namespace calc {
 
 enum class Sex { Male = 0, Female = 1 };
+template <> inline constexpr Sex LastItem<Sex> = Sex::Female;
 
 // The life expectancy for a whole age, or nothing for an age outside 0..110.
 std::optional<double> lifeExpectancyYears(int age, Sex sex);

@@ -68,13 +68,13 @@ void ComputeRisks(const RiskInputs& in, ExposureResults& results, WriteList& out
     // 15 or younger: the childhood span may be 0 years, and the child weights still apply.
     const bool child = in.YearsUntilAge15 >= 0;
     results.EstimatedLifetimeRisk = estimatedLifetimeRisk(in, food, natural);
-    out.text("Edit7", FormatRiskValue(results.EstimatedLifetimeRisk));
+    out.text(Output::EstimatedLifetimeRisk, FormatRiskValue(results.EstimatedLifetimeRisk));
     results.FirstYearRisk = firstYearRisk(in, food, natural, child);
-    out.text("Edit26", FormatRiskValue(results.FirstYearRisk));
+    out.text(Output::FirstYearRisk, FormatRiskValue(results.FirstYearRisk));
     results.LifetimeRisk = lifetimeRisk(in, food, natural, child);
-    out.text("Edit25", FormatRiskValue(results.LifetimeRisk));
+    out.text(Output::LifetimeRisk, FormatRiskValue(results.LifetimeRisk));
     results.FirstYearMaxRisk = firstYearMaxRisk(in, food, natural, child);
-    out.text("Edit27", FormatRiskValue(results.FirstYearMaxRisk));
+    out.text(Output::FirstYearMaxRisk, FormatRiskValue(results.FirstYearMaxRisk));
 }
 
 Verdict ShowVerdict(double foodAnnualDoseSv, double annualDoseMilliSv,

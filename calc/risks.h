@@ -1,7 +1,7 @@
 #pragma once
 // Estimates of the increase in cancer risk, in percent, and the verdict that places the year's
 // dose (food included) against a ladder of reference levels.
-#include "calc/calculator.h"
+#include "calc/field_write.h"
 #include "calc/types.h"
 
 #include <cstdint>
@@ -34,8 +34,8 @@ struct RiskInputs {
     double NaturalBackground;     // mSv/h, without the calculation threshold
 };
 
-// Fills the four risk figures of `results` and writes them in the order Edit7, Edit26, Edit25,
-// Edit27.
+// Fills the four risk figures of `results` and writes them in the order estimated lifetime,
+// first year, lifetime, first-year maximum.
 void ComputeRisks(const RiskInputs& in, ExposureResults& results, WriteList& out);
 
 // One step of the verdict ladder: the year's dose (food included) is measured against the natural

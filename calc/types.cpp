@@ -2,6 +2,15 @@
 
 namespace calc {
 
+bool isTwoPointMethod(DecayMethod method) {
+    return method == DecayMethod::TwoPointInterpolation ||
+           method == DecayMethod::TwoPointNuclideMix;
+}
+
+bool isNuclideMixMethod(DecayMethod method) {
+    return method == DecayMethod::NuclideMix || method == DecayMethod::TwoPointNuclideMix;
+}
+
 double factorToMilliSvPerHour(DoseRateUnit unit) {
     switch (unit) {
     case DoseRateUnit::MilliSvPerHour:

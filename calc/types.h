@@ -5,7 +5,10 @@
 
 namespace calc {
 
-inline constexpr double DaysPerYear = 365.24;
+// The one length of a year. The graph computes its columns in extended precision; everything
+// else in double.
+inline constexpr long double DaysPerYearExtended = 365.24L;
+inline constexpr double DaysPerYear = static_cast<double>(DaysPerYearExtended);
 inline constexpr double HoursPerDay = 24;
 
 // The calculation threshold when its field does not parse (the field itself starts with it too):
@@ -21,6 +24,9 @@ enum class DecayMethod {
     TwoPointNuclideMix = 4
 };
 
+bool isTwoPointMethod(DecayMethod method);   // the readings at two time points set the model
+bool isNuclideMixMethod(DecayMethod method); // two nuclides with shares
+
 enum class DoseRateUnit {
     MilliSvPerHour = 0,
     MicroSvPerHour,
@@ -30,6 +36,20 @@ enum class DoseRateUnit {
 };
 enum class TimeUnit { Hours = 0, Days, Years };
 enum class DoseUnit { Sievert = 0, MilliSievert, MicroSievert };
+
+// The last item of each list whose item index is an enum value.
+template <typename Enum> inline constexpr Enum LastItem = Enum{};
+template <> inline constexpr DecayMethod LastItem<DecayMethod> = DecayMethod::TwoPointNuclideMix;
+template <> inline constexpr DoseRateUnit LastItem<DoseRateUnit> = DoseRateUnit::NanoGyPerHour;
+template <> inline constexpr TimeUnit LastItem<TimeUnit> = TimeUnit::Years;
+template <> inline constexpr DoseUnit LastItem<DoseUnit> = DoseUnit::MicroSievert;
+
+// The enum value of a list's item index. An index outside the list (no item chosen, or not from a
+// pick-only list) gives `fallback`.
+template <typename Enum> constexpr Enum fromListIndex(int index, Enum fallback) {
+    return index >= 0 && index <= static_cast<int>(LastItem<Enum>) ? static_cast<Enum>(index)
+                                                                   : fallback;
+}
 
 // Factor from a reading in the unit to mSv/h; grays count as sieverts times 1.25.
 double factorToMilliSvPerHour(DoseRateUnit unit);

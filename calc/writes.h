@@ -1,6 +1,6 @@
 #pragma once
-// Collects the changes a calculation makes to the window's controls, in the order it makes them.
-#include "calc/calculator.h"
+// Collects the changes a calculation makes to its outputs, in the order it makes them.
+#include "calc/field_write.h"
 
 #include <string>
 #include <utility>
@@ -12,21 +12,20 @@ class WriteList {
   public:
     explicit WriteList(std::vector<FieldWrite>& writes) : writes_(writes) {}
 
-    void text(std::string field, std::string text, bool guarded = false) {
-        writes_.push_back({std::move(field), FieldWrite::Kind::Text, std::move(text), -1,
+    void text(Output output, std::string text, bool guarded = false) {
+        writes_.push_back({output, FieldWrite::Kind::Text, std::move(text), -1,
                            VerdictColour::WindowText, guarded});
     }
-    void item(std::string field, int item) {
+    void item(Output output, int item) {
         writes_.push_back(
-            {std::move(field), FieldWrite::Kind::Item, {}, item, VerdictColour::WindowText, false});
+            {output, FieldWrite::Kind::Item, {}, item, VerdictColour::WindowText, false});
     }
-    void enable(std::string field) {
+    void enable(Output output) {
         writes_.push_back(
-            {std::move(field), FieldWrite::Kind::Enable, {}, -1, VerdictColour::WindowText, false});
+            {output, FieldWrite::Kind::Enable, {}, -1, VerdictColour::WindowText, false});
     }
-    void verdict(std::string field, std::string text, VerdictColour colour) {
-        writes_.push_back(
-            {std::move(field), FieldWrite::Kind::Verdict, std::move(text), -1, colour, false});
+    void verdict(Output output, std::string text, VerdictColour colour) {
+        writes_.push_back({output, FieldWrite::Kind::Verdict, std::move(text), -1, colour, false});
     }
 
   private:

@@ -1,6 +1,8 @@
 #include "graph/back_calculation.h"
 
 #include "calc/checked.h"
+#include "calc/decaying_dose.h"
+#include "calc/fault.h"
 #include "calc/parse.h"
 
 namespace graph {
@@ -17,9 +19,8 @@ Checked rateBefore(Checked rateNow, Checked backDays, Checked halfLifeDays) {
 }
 
 // The integral of that decaying rate over the days back to time point 1, in mSv.
-Checked doseSince(Checked rateThen, Checked backDays, Checked halfLifeDays) {
-    const Checked remaining = Checked(1) - Checked(1) / calc::powerOfTwo(-backDays / halfLifeDays);
-    return rateThen * calc::HoursPerDay * halfLifeDays / calc::naturalLog(2.0) * remaining;
+Checked doseSince(Checked rateThen, Checked backDays, double halfLifeDays) {
+    return calc::DecayingDose(rateThen, halfLifeDays).over(-backDays);
 }
 
 struct ExcessBack {
@@ -55,11 +56,13 @@ MixShares readMixShares(std::string_view percent1Text, std::string_view percent2
 
 double halfLifeDaysFromField(std::string_view text, int timeUnitItem) {
     return calc::parseNumberOr(text, 0) *
-           calc::factorToDays(static_cast<calc::TimeUnit>(timeUnitItem));
+           calc::factorToDays(calc::fromListIndex(timeUnitItem, calc::TimeUnit::Days));
 }
 
-BackCalculation backCalculate(const calc::ExposureModel& m, double rateHalfLifeDays,
-                              double backDays) {
+namespace {
+
+BackCalculation backCalculated(const calc::ExposureModel& m, double rateHalfLifeDays,
+                               double backDays) {
     // After a calculation without decay the excess rate was the same on every earlier day.
     const bool constant = m.HalfLife1Days == 0 && m.HalfLife2Days == 0;
     const ExcessBack excess =
@@ -71,6 +74,17 @@ BackCalculation backCalculate(const calc::ExposureModel& m, double rateHalfLifeD
     return {{calc::ClipToSeven(rate.text), rate.unitItem},
             calc::FormatIntervalDose(excess.dose.value(), naturalDose.value(),
                                      calc::NaturalStyle::Integer)};
+}
+
+} // namespace
+
+BackCalculationOutcome backCalculate(const calc::ExposureModel& model, double rateHalfLifeDays,
+                                     double backDays) {
+    try {
+        return {backCalculated(model, rateHalfLifeDays, backDays), std::nullopt};
+    } catch (const calc::FloatingPointFault& fault) {
+        return {std::nullopt, fault.kind()};
+    }
 }
 
 } // namespace graph

@@ -2,8 +2,10 @@
 // The back-calculation row: the model extrapolated to a day before time point 1, the dose rate
 // on that day and the dose received from it up to time point 1.
 #include "calc/display.h"
+#include "calc/fault.h"
 #include "calc/types.h"
 
+#include <optional>
 #include <string_view>
 
 namespace graph {
@@ -23,10 +25,16 @@ struct BackCalculation {
     calc::IntervalDoseText dose; // Edit46 with ComboBox17, the natural dose in Edit45
 };
 
+// The row's texts, or the floating-point fault that ended the back-calculation: a zero half-life
+// under a decaying model, or a result beyond the range of a double.
+struct BackCalculationOutcome {
+    std::optional<BackCalculation> result;
+    std::optional<calc::FaultKind> fault;
+};
+
 // backDays is the (negative) number of days from time point 1 back to the chosen day. The rate
-// follows rateHalfLifeDays, the dose the model's own half-lives. Throws calc::FloatingPointFault
-// for a zero half-life under a decaying model or a result beyond the range of a double.
-BackCalculation backCalculate(const calc::ExposureModel& model, double rateHalfLifeDays,
-                              double backDays);
+// follows rateHalfLifeDays, the dose the model's own half-lives.
+BackCalculationOutcome backCalculate(const calc::ExposureModel& model, double rateHalfLifeDays,
+                                     double backDays);
 
 } // namespace graph

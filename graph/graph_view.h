@@ -8,7 +8,7 @@ namespace graph {
 
 class GraphView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit GraphView(QWidget* parent = nullptr);
 
     QImage& bitmap() { return bitmap_; }
@@ -20,15 +20,15 @@ public:
     void setHintShown(bool shown) { hintShown_ = shown; }
     void showHint(const QString& text, const QPoint& at);
 
-signals:
+  signals:
     void pointerMoved(int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     QImage bitmap_;
     bool hintShown_ = false;
 };

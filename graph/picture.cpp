@@ -6,7 +6,7 @@
 namespace graph {
 namespace {
 
-constexpr long double DaysPerYear = 365.24L;
+constexpr long double DaysPerYear = calc::DaysPerYearExtended;
 // Days to columns goes through the reciprocal of the year, so that the one-year view maps whole
 // days onto whole columns exactly (100 days end at column 100, not a hair past it).
 constexpr long double YearsPerDay = 1.0L / DaysPerYear;

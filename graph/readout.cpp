@@ -29,9 +29,7 @@ std::string shareText(double percent) {
 }
 
 void writeShares(float excess, float nuclide1, calc::DecayMethod method, ReadoutTexts& out) {
-    const bool mix =
-        method == calc::DecayMethod::NuclideMix || method == calc::DecayMethod::TwoPointNuclideMix;
-    if (!mix) {
+    if (!calc::isNuclideMixMethod(method)) {
         out.share1 = "100";
         out.share2 = "0";
         return;

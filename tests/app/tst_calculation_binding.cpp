@@ -1,6 +1,9 @@
 // Pressing "線量計算": every output of the calculation lands in its field, input-check messages
 // and floating-point faults end the press with what was written kept, and the window stays usable.
+#include "app/output_controls.h"
+#include "app/window_layout.h"
 #include "calc/calculator.h"
+#include "calc/shown_results.h"
 #include "tests/calc/window_fields.h"
 #include "tests/support/gui_fixture.h"
 
@@ -19,13 +22,13 @@ namespace {
 // window, so that a field the window gathers from the wrong control shows up.
 calc::CalculationFields freshStartFields(const TForm1& form) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.firstPointDay = form.FirstPointDay;
-    fields.secondPointDay = form.SecondPointDay;
+    fields.firstPointDay = form.state().FirstPointDay;
+    fields.secondPointDay = form.state().SecondPointDay;
     return fields;
 }
 
-QString shownText(const MainWindowFixture& f, const std::string& name) {
-    return f.text(name.c_str());
+const char* controlName(calc::Output output) {
+    return layout::controlShowing(output).name;
 }
 
 const char* const ResultFields[] = {"Edit36", "Edit37", "Edit28", "Edit30", "Edit3",
@@ -66,22 +69,18 @@ void CalculationBindingTest::defaultsFillEveryResult() {
         calc::runCalculation(freshStartFields(f.form), calc::ExposureModel{});
     QCOMPARE(expected.ending, calc::Ending::Completed);
     // Later writes of a field replace earlier ones; the window must show the last of each.
-    std::map<std::string, const calc::FieldWrite*> last;
-    for (const calc::FieldWrite& write : expected.writes) {
-        last[write.field + (write.kind == calc::FieldWrite::Kind::Item ? "#item" : "")] = &write;
-    }
-    for (const auto& [key, write] : last) {
-        switch (write->kind) {
-        case calc::FieldWrite::Kind::Text:
-        case calc::FieldWrite::Kind::Verdict:
-            QCOMPARE(shownText(f, write->field), QString::fromStdString(write->text));
-            break;
-        case calc::FieldWrite::Kind::Item:
-            QCOMPARE(f.combo(write->field.c_str())->currentIndex(), write->item);
-            break;
-        case calc::FieldWrite::Kind::Enable:
-            QVERIFY(f.find(write->field.c_str())->isEnabled());
-            break;
+    const calc::ShownResults shown(expected.writes);
+    for (std::size_t i = 0; i < calc::OutputCount; ++i) {
+        const auto output = static_cast<calc::Output>(i);
+        const char* name = controlName(output);
+        if (const auto& text = shown[output].text) {
+            QCOMPARE(f.text(name), QString::fromStdString(*text));
+        }
+        if (const auto& item = shown[output].item) {
+            QCOMPARE(f.combo(name)->currentIndex(), *item);
+        }
+        if (shown[output].enabled) {
+            QVERIFY(f.find(name)->isEnabled());
         }
     }
     for (const char* result : ResultFields) {
@@ -89,8 +88,8 @@ void CalculationBindingTest::defaultsFillEveryResult() {
         // A result longer than its field must show its leading digits, not its tail.
         QVERIFY2(f.edit(result)->cursorPosition() == 0, result);
     }
-    QCOMPARE(f.form.ExposureModel.FirstExcessRate, expected.model.FirstExcessRate);
-    QCOMPARE(f.form.ExposureModel.ExtinctionDays, expected.model.ExtinctionDays);
+    QCOMPARE(f.form.state().ExposureModel.FirstExcessRate, expected.model.FirstExcessRate);
+    QCOMPARE(f.form.state().ExposureModel.ExtinctionDays, expected.model.ExtinctionDays);
 }
 
 void CalculationBindingTest::everyPressEnablesTheBackCalculationButton() {
@@ -130,7 +129,7 @@ void CalculationBindingTest::inputChecks() {
     QFETCH(QString, secondReading);
     QFETCH(QString, message);
     MainWindowFixture f;
-    f.form.FirstPointDay = -30; // the second reading a month after the first
+    f.edit("Edit1")->setText("30"); // the second reading a month after the first
     f.choose("RadioGroup1", method);
     f.type("Edit4", firstReading);
     f.type("Edit5", secondReading);
@@ -163,7 +162,7 @@ void CalculationBindingTest::earlierResultsStayAfterAStop() {
 
 void CalculationBindingTest::floatingPointFaultLeavesTheWindowUsable() {
     MainWindowFixture f;
-    f.form.FirstPointDay = -30;
+    f.edit("Edit1")->setText("30");
     f.choose("RadioGroup1", 4);
     // Equal half-lives leave the two shares without a solution.
     f.type("Edit6", "30.07");
@@ -172,7 +171,7 @@ void CalculationBindingTest::floatingPointFaultLeavesTheWindowUsable() {
     QCOMPARE(f.desktop.errors.size(), 1);
     QVERIFY(!f.desktop.errors[0].isEmpty());
     QVERIFY(f.desktop.messages.isEmpty());
-    QVERIFY(!f.form.MixPercentGuard);
+    QVERIFY(!f.form.state().MixPercentGuard);
     QVERIFY(f.find("Button9")->isEnabled());
 
     f.desktop.clear();
@@ -186,19 +185,25 @@ void CalculationBindingTest::floatingPointFaultLeavesTheWindowUsable() {
 
 void CalculationBindingTest::derivedSharesAreNotComplemented() {
     MainWindowFixture f;
-    f.form.FirstPointDay = -30;
+    f.edit("Edit1")->setText("30");
     f.choose("RadioGroup1", 4);
     f.type("Edit4", "1");
     f.type("Edit5", "0.5");
     f.click("Button4");
     QVERIFY(f.desktop.errors.isEmpty());
     QVERIFY(f.desktop.messages.isEmpty());
-    const double first = f.text("Edit34").toDouble();
-    const double second = f.text("Edit35").toDouble();
-    QVERIFY2(first > 0 && second > 0, qPrintable(f.text("Edit34") + " / " + f.text("Edit35")));
-    QVERIFY(f.text("Edit34").size() <= 7);
-    QVERIFY(f.text("Edit35").size() <= 7);
-    QVERIFY(!f.form.MixPercentGuard);
+    // Each share shows the calculation's own text; complementing one would rewrite it as 100
+    // minus the other (56.8 for the solved 56.7999).
+    calc::CalculationFields fields = freshStartFields(f.form);
+    fields.method = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
+    fields.firstReadingText = "1";
+    fields.secondReadingText = "0.5";
+    const calc::CalculationOutcome expected = calc::runCalculation(fields, {});
+    const calc::ShownResults shown(expected.writes);
+    QCOMPARE(f.text("Edit34"), QString::fromStdString(*shown[calc::Output::Percent1].text));
+    QCOMPARE(f.text("Edit35"), QString::fromStdString(*shown[calc::Output::Percent2].text));
+    QVERIFY(f.text("Edit34").toDouble() + f.text("Edit35").toDouble() != 100);
+    QVERIFY(!f.form.state().MixPercentGuard);
     // The user's own typing is complemented again afterwards.
     f.type("Edit34", "40");
     QCOMPARE(f.text("Edit35"), QStringLiteral("60"));

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,7 +185,7 @@ void MainWindowTest::startStates() {
 void MainWindowTest::choiceDefaults() {
     MainWindowFixture f;
     QCOMPARE(checkedItem(f, "RadioGroup1"), QStringLiteral("指定半減期"));
-    QCOMPARE(f.form.selectedMethod(), 2);
+    QCOMPARE(f.form.selectedMethod(), calc::DecayMethod::GivenHalfLife);
     QCOMPARE(checkedItem(f, "SEX"), QStringLiteral("男"));
     QVERIFY(!f.find<QCheckBox>("CheckBox5")->isChecked());
     const auto* informs = f.find<QCheckBox>("CheckBox6");
@@ -289,8 +291,12 @@ void MainWindowTest::fontAndLegendColours() {
     QFETCH(QString, label);
     QFETCH(QColor, colour);
     MainWindowFixture f;
-    QCOMPARE(f.form.font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
-    QVERIFY(f.form.font().families().contains(QStringLiteral("IPAPGothic")));
+    // The design's family where it is installed, else IPA P Gothic, drawn to the same metrics.
+    const QString designed = QStringLiteral("ＭＳ Ｐゴシック");
+    const QString expected =
+        QFontDatabase::hasFamily(designed) ? designed : QStringLiteral("IPAPGothic");
+    QCOMPARE(f.form.font().families().value(0), expected);
+    QCOMPARE(QFontInfo(f.form.font()).family(), expected);
     QCOMPARE(f.form.font().pixelSize(), 12);
     const QLabel* legend = f.find<QLabel>(qPrintable(label));
     QCOMPARE(legend->palette().color(QPalette::WindowText), colour);

@@ -51,7 +51,7 @@ void MethodSelectionTest::enablingAndReset() {
     f.choose("RadioGroup1", method == 4 ? 3 : 4);
     f.type("Edit34", "30");
     f.choose("RadioGroup1", method);
-    QCOMPARE(f.form.selectedMethod(), method);
+    QCOMPARE(static_cast<int>(f.form.selectedMethod()), method);
     const auto checkGroup = [&f](auto& group, bool enabled) {
         for (const char* name : group) {
             QVERIFY2(f.find(name)->isEnabled() == enabled, name);
@@ -62,7 +62,7 @@ void MethodSelectionTest::enablingAndReset() {
     checkGroup(MixGroup, mix);
     QCOMPARE(f.text("Edit34"), percentagesReset ? QStringLiteral("100") : QStringLiteral("30"));
     QCOMPARE(f.text("Edit35"), percentagesReset ? QStringLiteral("0") : QStringLiteral("70"));
-    QVERIFY2(!f.form.MixPercentGuard, "the guard is clear between events");
+    QVERIFY2(!f.form.state().MixPercentGuard, "the guard is clear between events");
 }
 
 void MethodSelectionTest::disabledFieldsKeepTheirText() {
@@ -139,7 +139,7 @@ void MethodSelectionTest::complement() {
     f.type(qPrintable(field), typed);
     QCOMPARE(f.text(qPrintable(other)), otherShows);
     QCOMPARE(f.text(qPrintable(field)), typed);
-    QVERIFY(!f.form.MixPercentGuard);
+    QVERIFY(!f.form.state().MixPercentGuard);
 }
 
 QTEST_MAIN(MethodSelectionTest)

@@ -19,16 +19,17 @@ using test::lastText;
 using test::startUpFields;
 using test::wasWritten;
 
-std::vector<std::string> writtenFields(const CalculationOutcome& outcome) {
-    std::vector<std::string> fields;
+std::vector<Output> writtenOutputs(const CalculationOutcome& outcome) {
+    std::vector<Output> fields;
     for (const FieldWrite& write : outcome.writes)
-        fields.push_back(write.field);
+        fields.push_back(write.output);
     return fields;
 }
 
-const std::vector<std::string> FoodWrites = {"Button9",    "Edit20",    "ComboBox8",
-                                             "Edit21",     "ComboBox9", "Edit22",
-                                             "ComboBox10", "Edit23",    "ComboBox11"};
+const std::vector<Output> FoodWrites = {
+    Output::BackCalculationEnabled, Output::IodineFoodDose,      Output::IodineFoodDoseUnit,
+    Output::CaesiumFoodDose,        Output::CaesiumFoodDoseUnit, Output::PlutoniumFoodDose,
+    Output::PlutoniumFoodDoseUnit,  Output::FoodAnnualDose,      Output::FoodAnnualDoseUnit};
 
 // The model a previous calculation left, recognisable in every field.
 ExposureModel previousModel() {
@@ -39,19 +40,24 @@ TEST(Calculation, StartUpInputsWriteEveryOutputInOrder) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
     EXPECT_TRUE(outcome.message.empty());
-    std::vector<std::string> expected = FoodWrites;
-    const std::vector<std::string> rest = {
-        "Edit11", "Edit13", "ComboBox7", "ComboBox13", "Edit36", "Edit37",    "ComboBox12",
-        "Edit28", "Edit30", "ComboBox1", "Edit3",      "Edit31", "ComboBox5", "Edit8",
-        "Edit32", "Edit7",  "Edit26",    "Edit25",     "Edit27", "Edit3",     "Edit13",
-        "Edit23", "Edit8",  "Edit30",    "Edit31",     "Edit32", "Edit24"};
+    std::vector<Output> expected = FoodWrites;
+    const std::vector<Output> rest = {
+        Output::ExtinctionTime,        Output::StayEndRate,     Output::StayEndRateUnit,
+        Output::TwoPointDoseUnit,      Output::TwoPointDose,    Output::TwoPointNatural,
+        Output::TwoWeekDoseUnit,       Output::TwoWeekDose,     Output::TwoWeekNatural,
+        Output::AnnualDoseUnit,        Output::AnnualDose,      Output::AnnualNatural,
+        Output::LifetimeDoseUnit,      Output::LifetimeDose,    Output::LifetimeNatural,
+        Output::EstimatedLifetimeRisk, Output::FirstYearRisk,   Output::LifetimeRisk,
+        Output::FirstYearMaxRisk,      Output::AnnualDose,      Output::StayEndRate,
+        Output::FoodAnnualDose,        Output::LifetimeDose,    Output::TwoWeekNatural,
+        Output::AnnualNatural,         Output::LifetimeNatural, Output::Verdict};
     expected.insert(expected.end(), rest.begin(), rest.end());
-    EXPECT_EQ(writtenFields(outcome), expected);
+    EXPECT_EQ(writtenOutputs(outcome), expected);
     EXPECT_EQ(outcome.writes.front().kind, FieldWrite::Kind::Enable);
     EXPECT_EQ(outcome.writes.back().kind, FieldWrite::Kind::Verdict);
-    EXPECT_EQ(lastText(outcome, "Edit3"), "466.10");
-    EXPECT_EQ(lastItem(outcome, "ComboBox1"), static_cast<int>(DoseUnit::MicroSievert));
-    EXPECT_EQ(lastText(outcome, "Edit13"), "159.026");
+    EXPECT_EQ(lastText(outcome, Output::AnnualDose), "466.10");
+    EXPECT_EQ(lastItem(outcome, Output::AnnualDoseUnit), static_cast<int>(DoseUnit::MicroSievert));
+    EXPECT_EQ(lastText(outcome, Output::StayEndRate), "159.026");
 }
 
 TEST(Calculation, StartUpModelValues) {
@@ -82,7 +88,7 @@ TEST(BelowBackgroundCheck, StopsDecayingMethodsAfterTheFood) {
     const CalculationOutcome outcome = runCalculation(fields, previousModel());
     EXPECT_EQ(outcome.ending, Ending::BelowBackground);
     EXPECT_EQ(outcome.message, "自然放射線の定義を下回っています");
-    EXPECT_EQ(writtenFields(outcome), FoodWrites);
+    EXPECT_EQ(writtenOutputs(outcome), FoodWrites);
     EXPECT_DOUBLE_EQ(outcome.model.NaturalBackground, 0.00005);
     EXPECT_DOUBLE_EQ(outcome.model.FirstExcessRate, -0.00002);
     ExposureModel kept = previousModel();
@@ -124,7 +130,7 @@ TEST_P(DecreaseCheck, RefusesAnExcessThatDoesNotFall) {
     if (GetParam().ending != Ending::ReadingIncreases)
         return;
     EXPECT_EQ(outcome.message, "2点補完では数値を増やしてはいけません");
-    EXPECT_EQ(writtenFields(outcome), FoodWrites);
+    EXPECT_EQ(writtenOutputs(outcome), FoodWrites);
     EXPECT_DOUBLE_EQ(outcome.model.ThresholdRate, 0.000050005);
     EXPECT_EQ(outcome.model.StayEndDays,
               4000); // Edit12 empty is day 0, 4000 days after time point 1
@@ -158,7 +164,7 @@ struct FaultCase {
     std::string name;
     CalculationFields fields;
     FaultKind kind;
-    std::string lastWrittenField;
+    Output lastWrittenOutput;
 };
 
 CalculationFields withChanges(DecayMethod method, std::string first, std::string second,
@@ -183,8 +189,8 @@ TEST_P(FloatingPointFaults, EndTheCalculationKeepingEarlierWrites) {
     EXPECT_EQ(outcome.ending, Ending::FloatingPointFault);
     EXPECT_EQ(outcome.message, faultMessage(GetParam().kind));
     ASSERT_FALSE(outcome.writes.empty());
-    EXPECT_EQ(outcome.writes.back().field, GetParam().lastWrittenField);
-    EXPECT_FALSE(wasWritten(outcome, "Edit24"));
+    EXPECT_EQ(outcome.writes.back().output, GetParam().lastWrittenOutput);
+    EXPECT_FALSE(wasWritten(outcome, Output::Verdict));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,35 +199,35 @@ INSTANTIATE_TEST_SUITE_P(
         // First reading equal to the background, time point 2 earlier: the ratio divides by 0.
         FaultCase{"TwoPointFirstExcessZero",
                   withChanges(DecayMethod::TwoPointInterpolation, "0.05", "0.1", -4030),
-                  FaultKind::ZeroDivide, "ComboBox11"},
+                  FaultKind::ZeroDivide, Output::FoodAnnualDoseUnit},
         // A second excess of 0 derives a half-life of 0; the integrals then divide by it.
         FaultCase{"TwoPointSecondExcessZero",
                   withChanges(DecayMethod::TwoPointInterpolation, "0.15", "0.05", -3970),
-                  FaultKind::ZeroDivide, "Edit11"},
+                  FaultKind::ZeroDivide, Output::ExtinctionTime},
         FaultCase{"MixEqualHalfLives",
                   withChanges(DecayMethod::TwoPointNuclideMix, "0.15", "0.13", -3970, "30", "30",
                               TimeUnit::Days),
-                  FaultKind::ZeroDivide, "ComboBox11"},
+                  FaultKind::ZeroDivide, Output::FoodAnnualDoseUnit},
         FaultCase{"MixHalfLifeZero",
                   withChanges(DecayMethod::TwoPointNuclideMix, "0.15", "0.13", -3970, "0"),
-                  FaultKind::ZeroDivide, "ComboBox11"},
+                  FaultKind::ZeroDivide, Output::FoodAnnualDoseUnit},
         FaultCase{"UnparsableGivenHalfLife",
                   withChanges(DecayMethod::GivenHalfLife, "0.15", "0.1", 0, "abc"),
-                  FaultKind::ZeroDivide, "Edit11"},
+                  FaultKind::ZeroDivide, Output::ExtinctionTime},
         // Both time points on one day with a half-life of 0: the two-point dose forms 0 / 0.
         FaultCase{"SameDayHalfLifeZero",
                   withChanges(DecayMethod::GivenHalfLife, "0.15", "0.1", -4000, "0"),
-                  FaultKind::InvalidOperation, "Edit11"},
+                  FaultKind::InvalidOperation, Output::ExtinctionTime},
         FaultCase{"HugeReadingOverflows", withChanges(DecayMethod::NoDecay, "1e306", "0.1", 0),
-                  FaultKind::Overflow, "Edit11"}),
+                  FaultKind::Overflow, Output::ExtinctionTime}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(FloatingPointFaults, SecondExcessZeroShowsZeroHoursAndInfiniteExtinction) {
     const CalculationOutcome outcome = runCalculation(
         withChanges(DecayMethod::TwoPointInterpolation, "0.15", "0.05", -3970), previousModel());
-    EXPECT_EQ(lastText(outcome, "Edit6"), "0");
-    EXPECT_EQ(lastItem(outcome, "ComboBox4"), static_cast<int>(TimeUnit::Hours));
-    EXPECT_EQ(lastText(outcome, "Edit11"), "∞");
+    EXPECT_EQ(lastText(outcome, Output::HalfLife1), "0");
+    EXPECT_EQ(lastItem(outcome, Output::HalfLife1Unit), static_cast<int>(TimeUnit::Hours));
+    EXPECT_EQ(lastText(outcome, Output::ExtinctionTime), "∞");
     EXPECT_EQ(outcome.model.HalfLife1Days, 0);
     EXPECT_EQ(outcome.model.StayEndDays, -1); // the interval step had begun
 }
@@ -231,19 +237,19 @@ TEST(ClipToSeven, NeverCutsTheUsersReadings) {
         withChanges(DecayMethod::TwoPointInterpolation, "0.123456789", "0.0987654321", -3970);
     const CalculationOutcome first = runCalculation(fields, {});
     ASSERT_EQ(first.ending, Ending::Completed);
-    EXPECT_FALSE(wasWritten(first, "Edit4"));
-    EXPECT_FALSE(wasWritten(first, "Edit5"));
+    EXPECT_FALSE(wasWritten(first, Output::SecondReading));
     // The derived half-life is the calculation's own text, and is cut.
-    EXPECT_EQ(lastText(first, "Edit6")->size(), 7u);
+    EXPECT_EQ(lastText(first, Output::HalfLife1)->size(), 7u);
     // Pressing the button again with the same fields gives the same results.
     EXPECT_EQ(runCalculation(fields, first.model).writes.size(), first.writes.size());
-    EXPECT_EQ(lastText(runCalculation(fields, first.model), "Edit8"), lastText(first, "Edit8"));
+    EXPECT_EQ(lastText(runCalculation(fields, first.model), Output::LifetimeDose),
+              lastText(first, Output::LifetimeDose));
 }
 
 TEST(ClipToSeven, NeverCutsATypedHalfLife) {
     CalculationFields fields = startUpFields();
     fields.halfLife1Text = "8.02070001";
-    EXPECT_FALSE(wasWritten(runCalculation(fields, {}), "Edit6"));
+    EXPECT_FALSE(wasWritten(runCalculation(fields, {}), Output::HalfLife1));
 }
 
 TEST(ClipToSeven, CutWritesFollowTheRisksAndKeepUncutTextsBefore) {
@@ -251,13 +257,15 @@ TEST(ClipToSeven, CutWritesFollowTheRisksAndKeepUncutTextsBefore) {
     fields.iodineWaterText = "300";
     const CalculationOutcome outcome = runCalculation(fields, {});
     const auto firstRisk =
-        std::find_if(outcome.writes.begin(), outcome.writes.end(),
-                     [](const FieldWrite& write) { return write.field == "Edit27"; });
+        std::find_if(outcome.writes.begin(), outcome.writes.end(), [](const FieldWrite& write) {
+            return write.output == Output::FirstYearMaxRisk;
+        });
     const auto firstSum =
-        std::find_if(outcome.writes.begin(), outcome.writes.end(),
-                     [](const FieldWrite& write) { return write.field == "Edit23"; });
+        std::find_if(outcome.writes.begin(), outcome.writes.end(), [](const FieldWrite& write) {
+            return write.output == Output::FoodAnnualDose;
+        });
     const auto cutSum = std::find_if(firstRisk, outcome.writes.end(), [](const FieldWrite& write) {
-        return write.field == "Edit23";
+        return write.output == Output::FoodAnnualDose;
     });
     ASSERT_NE(cutSum, outcome.writes.end());
     EXPECT_EQ(firstSum->text, "4.821168");
@@ -281,10 +289,10 @@ TEST_P(NoDecayCopies, FirstReadingIntoSecondReadingAndStayEndRate) {
     fields.firstReadingUnit = static_cast<int>(GetParam().unit);
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
-    EXPECT_EQ(lastText(outcome, "Edit5"), GetParam().readingText);
-    EXPECT_EQ(lastItem(outcome, "ComboBox3"), static_cast<int>(GetParam().unit));
-    EXPECT_EQ(lastText(outcome, "Edit13"), GetParam().stayEndText);
-    EXPECT_EQ(lastItem(outcome, "ComboBox7"), GetParam().stayEndItem);
+    EXPECT_EQ(lastText(outcome, Output::SecondReading), GetParam().readingText);
+    EXPECT_EQ(lastItem(outcome, Output::SecondReadingUnit), static_cast<int>(GetParam().unit));
+    EXPECT_EQ(lastText(outcome, Output::StayEndRate), GetParam().stayEndText);
+    EXPECT_EQ(lastItem(outcome, Output::StayEndRateUnit), GetParam().stayEndItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,8 +36,8 @@ TEST(TwoPointInterpolation, OneHalvingInThirtyDaysIsThirtyDays) {
     const CalculationOutcome outcome = runCalculation(twoPointFields("0.1", -3970), {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
     EXPECT_NEAR(outcome.model.HalfLife1Days, 30, 1e-12);
-    EXPECT_EQ(lastText(outcome, "Edit6"), "30");
-    EXPECT_EQ(lastItem(outcome, "ComboBox4"), static_cast<int>(TimeUnit::Days));
+    EXPECT_EQ(lastText(outcome, Output::HalfLife1), "30");
+    EXPECT_EQ(lastItem(outcome, Output::HalfLife1Unit), static_cast<int>(TimeUnit::Days));
 }
 
 TEST(TwoPointInterpolation, TimePointTwoEarlierWithHigherReadingGivesSameHalfLife) {
@@ -63,8 +63,8 @@ TEST_P(DerivedHalfLifeUnit, IsWrittenInTheUnitThatSuitsIt) {
     const CalculationOutcome outcome =
         runCalculation(exactHalvingFields(GetParam().second, GetParam().days), {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
-    EXPECT_EQ(lastText(outcome, "Edit6"), GetParam().halfLifeText);
-    EXPECT_EQ(lastItem(outcome, "ComboBox4"), static_cast<int>(GetParam().unit));
+    EXPECT_EQ(lastText(outcome, Output::HalfLife1), GetParam().halfLifeText);
+    EXPECT_EQ(lastItem(outcome, Output::HalfLife1Unit), static_cast<int>(GetParam().unit));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,17 +85,19 @@ TEST(TwoPointNuclideMix, SolvesSharesAndWritesThemGuarded) {
     EXPECT_NEAR(outcome.model.Fraction2, 0.78543, 1e-5);
     EXPECT_NEAR(outcome.model.MixPart1Rate + outcome.model.MixPart2Rate,
                 outcome.model.FirstExcessRate, 1e-18);
-    EXPECT_EQ(lastText(outcome, "Edit34"), "21.4569");
-    EXPECT_EQ(lastText(outcome, "Edit35"), "78.5430");
+    EXPECT_EQ(lastText(outcome, Output::Percent1), "21.4569");
+    EXPECT_EQ(lastText(outcome, Output::Percent2), "78.5430");
     for (const FieldWrite& write : outcome.writes)
-        EXPECT_EQ(write.guarded, write.field == "Edit34" || write.field == "Edit35") << write.field;
-    EXPECT_EQ(lastText(outcome, "Edit11"), "不明");
+        EXPECT_EQ(write.guarded,
+                  write.output == Output::Percent1 || write.output == Output::Percent2)
+            << outputName(write.output);
+    EXPECT_EQ(lastText(outcome, Output::ExtinctionTime), "不明");
 }
 
 TEST(Extinction, DefaultInputsDecayToThresholdIn114Days) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
     EXPECT_NEAR(outcome.model.ExtinctionDays, 8.0207 * std::log2(20000.0), 1e-9);
-    EXPECT_EQ(lastText(outcome, "Edit11"), "114.597454682658");
+    EXPECT_EQ(lastText(outcome, Output::ExtinctionTime), "114.597454682658");
 }
 
 struct ExtinctionCase {
@@ -113,7 +115,7 @@ TEST_P(ExtinctionText, DependsOnTheNuclides) {
     fields.percent2Text = GetParam().percent2;
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
-    EXPECT_EQ(lastText(outcome, "Edit11"), GetParam().extinctionText);
+    EXPECT_EQ(lastText(outcome, Output::ExtinctionTime), GetParam().extinctionText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +132,7 @@ TEST(Extinction, ExcessBetweenThresholdShareAndThresholdRateIsInfinite) {
     fields.firstReadingText =
         "0.1"; // excess 0.00005 mSv/h, not above the threshold rate 0.000050005
     const CalculationOutcome outcome = runCalculation(fields, {});
-    EXPECT_EQ(lastText(outcome, "Edit11"), "∞");
+    EXPECT_EQ(lastText(outcome, Output::ExtinctionTime), "∞");
     EXPECT_EQ(outcome.model.ExtinctionDays, -1);
 }
 
@@ -139,7 +141,7 @@ TEST(Extinction, WithoutBackgroundIsInfiniteAndDosesStayFinite) {
     fields.backgroundText = "0";
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
-    EXPECT_EQ(lastText(outcome, "Edit11"), "∞");
+    EXPECT_EQ(lastText(outcome, Output::ExtinctionTime), "∞");
     EXPECT_TRUE(std::isinf(outcome.model.ExtinctionDays));
 }
 
@@ -152,7 +154,7 @@ TEST(NuclideMix, AfterMixAGivenHalfLifeUsesOneNuclide) {
     ASSERT_GT(first.model.HalfLife2Days, 0);
     const CalculationOutcome second = runCalculation(startUpFields(), first.model);
     EXPECT_EQ(second.model.HalfLife2Days, 0);
-    EXPECT_EQ(lastText(second, "Edit11"), "114.597454682658");
+    EXPECT_EQ(lastText(second, Output::ExtinctionTime), "114.597454682658");
     EXPECT_EQ(second.model.Fraction1, 0.8); // kept, but not in use
 }
 

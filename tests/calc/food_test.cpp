@@ -16,7 +16,7 @@ struct FoodCase {
     std::string CalculationFields::*field;
     std::string contamination;
     int sexItem;
-    std::string doseField;
+    Output doseField;
     std::string doseText;
     int unitItem;
     std::string sumAfterCut;
@@ -31,35 +31,38 @@ TEST_P(FoodDoses, ShowEachNuclideAndTheSum) {
     fields.sexItem = c.sexItem;
     const CalculationOutcome outcome = runCalculation(fields, {});
     EXPECT_EQ(lastText(outcome, c.doseField), c.doseText);
-    const std::string unitList = c.doseField == "Edit20"   ? "ComboBox8"
-                                 : c.doseField == "Edit21" ? "ComboBox9"
-                                                           : "ComboBox10";
+    const Output unitList = c.doseField == Output::IodineFoodDose ? Output::IodineFoodDoseUnit
+                            : c.doseField == Output::CaesiumFoodDose
+                                ? Output::CaesiumFoodDoseUnit
+                                : Output::PlutoniumFoodDoseUnit;
     EXPECT_EQ(lastItem(outcome, unitList), c.unitItem);
-    EXPECT_EQ(lastItem(outcome, "ComboBox11"), c.unitItem);
-    EXPECT_EQ(lastText(outcome, "Edit23"), c.sumAfterCut);
+    EXPECT_EQ(lastItem(outcome, Output::FoodAnnualDoseUnit), c.unitItem);
+    EXPECT_EQ(lastText(outcome, Output::FoodAnnualDose), c.sumAfterCut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Contamination, FoodDoses,
     testing::Values(FoodCase{"IodineWaterMan", &CalculationFields::iodineWaterText, "300", 0,
-                             "Edit20", "4.821168", 1, "4.82116"},
+                             Output::IodineFoodDose, "4.821168", 1, "4.82116"},
                     FoodCase{"IodineWaterWoman", &CalculationFields::iodineWaterText, "300", 1,
-                             "Edit20", "3.615876", 1, "3.61587"},
+                             Output::IodineFoodDose, "3.615876", 1, "3.61587"},
                     FoodCase{"CaesiumVegetablesEitherSex",
-                             &CalculationFields::caesiumVegetablesText, "100", 1, "Edit21",
-                             "142.4436", 2, "142.443"},
+                             &CalculationFields::caesiumVegetablesText, "100", 1,
+                             Output::CaesiumFoodDose, "142.4436", 2, "142.443"},
                     FoodCase{"PlutoniumVegetables", &CalculationFields::plutoniumVegetablesText,
-                             "1000", 0, "Edit22", "26.29728", 1, "26.2972"},
+                             "1000", 0, Output::PlutoniumFoodDose, "26.29728", 1, "26.2972"},
                     FoodCase{"UnparsableCountsAsZero", &CalculationFields::iodineWaterText, "abc",
-                             0, "Edit20", "0", 2, "0"}),
+                             0, Output::IodineFoodDose, "0", 2, "0"}),
     [](const testing::TestParamInfo<FoodCase>& info) { return info.param.name; });
 
 TEST(FoodDoses, EmptyFieldsGiveZeroInMicroSieverts) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
-    for (const char* field : {"Edit20", "Edit21", "Edit22", "Edit23"})
-        EXPECT_EQ(lastText(outcome, field), "0") << field;
-    for (const char* list : {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"})
-        EXPECT_EQ(lastItem(outcome, list), 2) << list;
+    for (const Output field : {Output::IodineFoodDose, Output::CaesiumFoodDose,
+                               Output::PlutoniumFoodDose, Output::FoodAnnualDose})
+        EXPECT_EQ(lastText(outcome, field), "0") << outputName(field);
+    for (const Output list : {Output::IodineFoodDoseUnit, Output::CaesiumFoodDoseUnit,
+                              Output::PlutoniumFoodDoseUnit, Output::FoodAnnualDoseUnit})
+        EXPECT_EQ(lastItem(outcome, list), 2) << outputName(list);
     EXPECT_EQ(outcome.foodAnnualDoseSv, 0);
 }
 
@@ -79,7 +82,8 @@ TEST(FoodDoses, AreWrittenEvenWhenAnInputCheckStops) {
     fields.firstReadingText = "0.03";
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::BelowBackground);
-    EXPECT_EQ(lastText(outcome, "Edit23"), "4.821168"); // not cut: the calculation did not complete
+    EXPECT_EQ(lastText(outcome, Output::FoodAnnualDose),
+              "4.821168"); // not cut: the calculation did not complete
     EXPECT_NEAR(outcome.foodAnnualDoseSv, 0.004821168, 1e-15);
 }
 

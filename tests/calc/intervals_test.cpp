@@ -79,8 +79,8 @@ TEST(DecayingDoses, ClearedBoxShowsRateOfTheDayBeforeTimePointOne) {
     const Computed c = compute(defaultInputs(), working(4000), model);
     EXPECT_EQ(c.model.StayEndDays, -1);
     const double expected = 0.0001 * std::pow(2.0, 1 / 8.0207) + 0.00005;
-    EXPECT_NEAR(std::stod(*lastText(c.outcome, "Edit13")), expected * 1e6, 1e-9);
-    EXPECT_EQ(lastItem(c.outcome, "ComboBox7"), 2);
+    EXPECT_NEAR(std::stod(*lastText(c.outcome, Output::StayEndRate)), expected * 1e6, 1e-9);
+    EXPECT_EQ(lastItem(c.outcome, Output::StayEndRateUnit), 2);
 }
 
 TEST(DecayingDoses, EarlierTimePointTwoGivesNegativeTwoPointDose) {

@@ -16,11 +16,11 @@ using test::startUpFields;
 
 TEST(Risks, StartUpInputsGiveTheKnownFigures) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
-    EXPECT_EQ(lastText(outcome, "Edit7"), "0");
-    EXPECT_EQ(lastText(outcome, "Edit26"), "0.00011");
-    EXPECT_EQ(lastText(outcome, "Edit25"), "0.00012");
-    EXPECT_EQ(lastText(outcome, "Edit27"), "0.00048");
-    EXPECT_EQ(lastText(outcome, "Edit24"), "一般の放射線量限度(国内自然との合算)以内です");
+    EXPECT_EQ(lastText(outcome, Output::EstimatedLifetimeRisk), "0");
+    EXPECT_EQ(lastText(outcome, Output::FirstYearRisk), "0.00011");
+    EXPECT_EQ(lastText(outcome, Output::LifetimeRisk), "0.00012");
+    EXPECT_EQ(lastText(outcome, Output::FirstYearMaxRisk), "0.00048");
+    EXPECT_EQ(lastText(outcome, Output::Verdict), "一般の放射線量限度(国内自然との合算)以内です");
 }
 
 // Without background and food every figure is a plain coefficient times a dose.
@@ -50,10 +50,10 @@ TEST_P(RiskBranches, WeighByAge) {
     EXPECT_NEAR(results.FirstYearMaxRisk, GetParam().firstYearMax, 1e-12);
     EXPECT_NEAR(results.EstimatedLifetimeRisk, GetParam().estimated, 1e-12);
     ASSERT_EQ(writes.size(), 4u);
-    EXPECT_EQ(writes[0].field, "Edit7");
-    EXPECT_EQ(writes[1].field, "Edit26");
-    EXPECT_EQ(writes[2].field, "Edit25");
-    EXPECT_EQ(writes[3].field, "Edit27");
+    EXPECT_EQ(writes[0].output, Output::EstimatedLifetimeRisk);
+    EXPECT_EQ(writes[1].output, Output::FirstYearRisk);
+    EXPECT_EQ(writes[2].output, Output::LifetimeRisk);
+    EXPECT_EQ(writes[3].output, Output::FirstYearMaxRisk);
 }
 
 INSTANTIATE_TEST_SUITE_P(

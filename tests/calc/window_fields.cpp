@@ -1,7 +1,5 @@
 #include "window_fields.h"
 
-#include <algorithm>
-
 namespace calc::test {
 
 CalculationFields startUpFields() {
@@ -22,34 +20,16 @@ CalculationFields startUpFields() {
     return fields;
 }
 
-namespace {
-
-const FieldWrite* lastWrite(const CalculationOutcome& outcome, const std::string& field,
-                            FieldWrite::Kind kind) {
-    const auto found =
-        std::find_if(outcome.writes.rbegin(), outcome.writes.rend(), [&](const FieldWrite& write) {
-            return write.field == field && write.kind == kind;
-        });
-    return found == outcome.writes.rend() ? nullptr : &*found;
+std::optional<std::string> lastText(const CalculationOutcome& outcome, Output output) {
+    return calc::lastText(outcome.writes, output);
 }
 
-} // namespace
-
-std::optional<std::string> lastText(const CalculationOutcome& outcome, const std::string& field) {
-    const FieldWrite* write = lastWrite(outcome, field, FieldWrite::Kind::Text);
-    if (write == nullptr)
-        write = lastWrite(outcome, field, FieldWrite::Kind::Verdict);
-    return write ? std::optional(write->text) : std::nullopt;
+std::optional<int> lastItem(const CalculationOutcome& outcome, Output output) {
+    return calc::lastItem(outcome.writes, output);
 }
 
-std::optional<int> lastItem(const CalculationOutcome& outcome, const std::string& field) {
-    const FieldWrite* write = lastWrite(outcome, field, FieldWrite::Kind::Item);
-    return write ? std::optional(write->item) : std::nullopt;
-}
-
-bool wasWritten(const CalculationOutcome& outcome, const std::string& field) {
-    return std::any_of(outcome.writes.begin(), outcome.writes.end(),
-                       [&](const FieldWrite& write) { return write.field == field; });
+bool wasWritten(const CalculationOutcome& outcome, Output output) {
+    return ShownResults(outcome.writes).written(output);
 }
 
 } // namespace calc::test

@@ -1,9 +1,20 @@
 #pragma once
 // The main window's start-up field values and helpers to read a calculation's writes.
 #include "calc/calculator.h"
+#include "calc/shown_results.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
+
+namespace calc {
+
+// Test output names an output instead of printing its number.
+inline void PrintTo(Output output, std::ostream* os) {
+    *os << outputName(output);
+}
+
+} // namespace calc
 
 namespace calc::test {
 
@@ -11,9 +22,9 @@ namespace calc::test {
 // time point 1 on an accident day 4000 days ago and time point 2 today.
 CalculationFields startUpFields();
 
-// The text or item last written to `field`, if any.
-std::optional<std::string> lastText(const CalculationOutcome& outcome, const std::string& field);
-std::optional<int> lastItem(const CalculationOutcome& outcome, const std::string& field);
-bool wasWritten(const CalculationOutcome& outcome, const std::string& field);
+// The text or item last written to an output, if any.
+std::optional<std::string> lastText(const CalculationOutcome& outcome, Output output);
+std::optional<int> lastItem(const CalculationOutcome& outcome, Output output);
+bool wasWritten(const CalculationOutcome& outcome, Output output);
 
 } // namespace calc::test

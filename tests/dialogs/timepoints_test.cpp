@@ -78,9 +78,9 @@ class TimePointsTest : public QObject {
   private slots:
     void startsOnTheAccidentDay() {
         guitest::MainWindowFixture f;
-        QCOMPARE(f.form.FirstPointDay, -4831);
-        QCOMPARE(f.form.DialogDayOffset, -4831);
-        QCOMPARE(f.form.SecondPointDay, 0);
+        QCOMPARE(f.form.state().FirstPointDay, -4831);
+        QCOMPARE(f.form.state().DialogDayOffset, -4831);
+        QCOMPARE(f.form.state().SecondPointDay, 0);
         QCOMPARE(f.text("Edit1"), QStringLiteral("4831"));
         QCOMPARE(f.text("Label4"), Before);
         QCOMPARE(f.text("Edit2"), QStringLiteral("0"));
@@ -113,7 +113,7 @@ class TimePointsTest : public QObject {
         answerDateDialog(f, openedAt, today().addDays(offset));
         f.click(first ? "Button1" : "Button2");
         QCOMPARE(openedAt, std::vector<QDate>{opensAt});
-        QCOMPARE(first ? f.form.FirstPointDay : f.form.SecondPointDay, offset);
+        QCOMPARE(first ? f.form.state().FirstPointDay : f.form.state().SecondPointDay, offset);
         QCOMPARE(f.text(first ? "Edit1" : "Edit2"), dayField);
         QCOMPARE(f.text(first ? "Label4" : "Label5"), wording);
     }
@@ -136,7 +136,7 @@ class TimePointsTest : public QObject {
             pickFirstPoint(f, today().addDays(startOffset));
         const QString wording = f.text("Label4");
         f.edit("Edit1")->setText(typed); // as pasted: one change
-        QCOMPARE(f.form.FirstPointDay, offset);
+        QCOMPARE(f.form.state().FirstPointDay, offset);
         QCOMPARE(f.text("Label4"), wording);
     }
 
@@ -144,7 +144,7 @@ class TimePointsTest : public QObject {
         guitest::MainWindowFixture f;
         f.edit("Edit1")->selectAll();
         QTest::keyClicks(f.edit("Edit1"), QStringLiteral("30"));
-        QCOMPARE(f.form.FirstPointDay, -30);
+        QCOMPARE(f.form.state().FirstPointDay, -30);
         QCOMPARE(f.text("Label4"), Before);
     }
 
@@ -154,7 +154,7 @@ class TimePointsTest : public QObject {
         answerDateDialog(f, openedAt, today().addDays(-5));
         f.edit("Edit1")->clear();
         QCOMPARE(openedAt, std::vector<QDate>{today()});
-        QCOMPARE(f.form.FirstPointDay, -5);
+        QCOMPARE(f.form.state().FirstPointDay, -5);
         QCOMPARE(f.text("Edit1"), QStringLiteral("5"));
         QCOMPARE(f.text("Label4"), Before);
     }
@@ -178,7 +178,7 @@ class TimePointsTest : public QObject {
         answerDateDialog(f, openedAt, today().addDays(secondOffset));
         f.click("Button1");
         QCOMPARE(openedAt, (std::vector<QDate>{QDate(2011, 3, 11), today()}));
-        QCOMPARE(f.form.FirstPointDay, secondOffset);
+        QCOMPARE(f.form.state().FirstPointDay, secondOffset);
         QCOMPARE(f.text("Edit1"), dayField);
         QCOMPARE(f.text("Label4"), wording);
     }
@@ -190,7 +190,7 @@ class TimePointsTest : public QObject {
         answerDateDialog(f, openedAt, std::nullopt);
         f.click("Button1");
         QCOMPARE(openedAt, std::vector<QDate>{today().addDays(12)});
-        QCOMPARE(f.form.FirstPointDay, 12);
+        QCOMPARE(f.form.state().FirstPointDay, 12);
         QCOMPARE(f.text("Edit1"), QStringLiteral("12"));
         QCOMPARE(f.text("Label4"), After);
     }
@@ -215,7 +215,7 @@ class TimePointsTest : public QObject {
         QCOMPARE(openedAt, std::vector<QDate>{today()});
         if (accepted) {
             QVERIFY(f.desktop.messages.isEmpty());
-            QCOMPARE(f.form.BackCalcPointDay, -4832);
+            QCOMPARE(f.form.state().BackCalcPointDay, -4832);
             QCOMPARE(f.text("Edit43"), QStringLiteral("4832"));
             QCOMPARE(f.text("Label40"), Before);
             QVERIFY(f.text("Edit44") != rateBefore);
@@ -224,7 +224,7 @@ class TimePointsTest : public QObject {
             QCOMPARE(f.desktop.messages.front().text,
                      QStringLiteral("時間指定1より前を指定してください"));
             QCOMPARE(f.desktop.messages.front().caption, QStringLiteral("Error"));
-            QCOMPARE(f.form.BackCalcPointDay, 0);
+            QCOMPARE(f.form.state().BackCalcPointDay, 0);
             QCOMPARE(f.text("Edit43"), QStringLiteral("0"));
             QCOMPARE(f.text("Edit44"), rateBefore);
         }
@@ -275,7 +275,7 @@ class TimePointsTest : public QObject {
         QTest::mouseDClick(f.edit("Edit6"), Qt::LeftButton);
         QCOMPARE(f.text("Edit6"), QStringLiteral("8.0207"));
         QCOMPARE(f.combo("ComboBox4")->currentIndex(), 1);
-        QCOMPARE(f.form.SelectedHalfLifeDays, 0.0);
+        QCOMPARE(f.form.state().SelectedHalfLifeDays, 0.0);
     }
 
     void theRememberedSelectionGoesToNuclide2() {

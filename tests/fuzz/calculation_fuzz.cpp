@@ -5,6 +5,7 @@
 #include "calc/calculator.h"
 #include "calc/fault.h"
 #include "calc/life.h"
+#include "calc/shown_results.h"
 #include "tests/fuzz/shown_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -85,37 +86,49 @@ calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
     return f;
 }
 
-// The last text the calculation left in each field.
-std::map<std::string, std::string> shownTexts(const calc::CalculationOutcome& outcome) {
-    std::map<std::string, std::string> texts;
-    for (const calc::FieldWrite& write : outcome.writes)
-        if (write.kind == calc::FieldWrite::Kind::Text ||
-            write.kind == calc::FieldWrite::Kind::Verdict)
-            texts[write.field] = write.text;
+// The last text the calculation left in each output.
+std::map<calc::Output, std::string> shownTexts(const calc::CalculationOutcome& outcome) {
+    std::map<calc::Output, std::string> texts;
+    const calc::ShownResults shown(outcome.writes);
+    for (std::size_t i = 0; i < calc::OutputCount; ++i)
+        if (const auto& text = shown[static_cast<calc::Output>(i)].text)
+            texts[static_cast<calc::Output>(i)] = *text;
     return texts;
 }
 
-bool isDoseOrRiskField(const std::string& field) {
-    static constexpr std::array<std::string_view, 17> Fields = {
-        "Edit36", "Edit37", "Edit28", "Edit30", "Edit3", "Edit31", "Edit8",  "Edit32", "Edit13",
-        "Edit20", "Edit21", "Edit22", "Edit23", "Edit7", "Edit25", "Edit26", "Edit27"};
-    for (std::string_view name : Fields)
-        if (field == name)
+bool isDoseOrRiskOutput(calc::Output output) {
+    using calc::Output;
+    static constexpr std::array<Output, 17> Outputs = {
+        Output::TwoPointDose,    Output::TwoPointNatural,
+        Output::TwoWeekDose,     Output::TwoWeekNatural,
+        Output::AnnualDose,      Output::AnnualNatural,
+        Output::LifetimeDose,    Output::LifetimeNatural,
+        Output::StayEndRate,     Output::IodineFoodDose,
+        Output::CaesiumFoodDose, Output::PlutoniumFoodDose,
+        Output::FoodAnnualDose,  Output::EstimatedLifetimeRisk,
+        Output::LifetimeRisk,    Output::FirstYearRisk,
+        Output::FirstYearMaxRisk};
+    for (Output one : Outputs)
+        if (output == one)
             return true;
     return false;
 }
 
-void expectShownNumber(const std::string& field, const std::string& text) {
-    const std::string detail = field + ": " + text;
+std::string outputDetail(calc::Output output, const std::string& text) {
+    return std::string(calc::outputName(output)) + ": " + text;
+}
+
+void expectShownNumber(calc::Output field, const std::string& text) {
+    const std::string detail = outputDetail(field, text);
     fuzz::expect(fuzz::plainNumber(text).has_value() || fuzz::largeRiskNumber(text).has_value(),
                  "a dose or risk field holds a number the display rules write", detail);
 }
 
-void expectNoNonNumber(const std::string& field, const std::string& text) {
-    const std::string detail = field + ": " + text;
+void expectNoNonNumber(calc::Output field, const std::string& text) {
+    const std::string detail = outputDetail(field, text);
     for (std::string_view word : {"nan", "NaN", "inf", "Inf"})
         fuzz::expect(text.find(word) == std::string::npos, "no field shows a non-number", detail);
-    fuzz::expect(text.find("∞") == std::string::npos || field == "Edit11",
+    fuzz::expect(text.find("∞") == std::string::npos || field == calc::Output::ExtinctionTime,
                  "only the extinction time may read infinite", detail);
 }
 
@@ -131,10 +144,10 @@ void checkOutcome(const calc::CalculationOutcome& outcome) {
     const auto texts = shownTexts(outcome);
     for (const calc::FieldWrite& write : outcome.writes) {
         // The second reading's list holds every reading unit, the result lists three.
-        const int last = write.field == "ComboBox3" ? 4 : 2;
+        const int last = write.output == calc::Output::SecondReadingUnit ? 4 : 2;
         if (write.kind == calc::FieldWrite::Kind::Item)
             fuzz::expect(write.item >= 0 && write.item <= last, "a unit item is in its list",
-                         write.field);
+                         std::string(calc::outputName(write.output)));
     }
     switch (outcome.ending) {
     case calc::Ending::Completed:
@@ -142,12 +155,14 @@ void checkOutcome(const calc::CalculationOutcome& outcome) {
         for (const auto& [field, text] : texts) {
             // The constant rate copies the typed first reading into the second reading as it
             // stands; every other text is the calculation's own.
-            if (field != "Edit5")
+            if (field != calc::Output::SecondReading)
                 expectNoNonNumber(field, text);
-            if (isDoseOrRiskField(field))
+            if (isDoseOrRiskOutput(field))
                 expectShownNumber(field, text);
         }
-        fuzz::expect(texts.contains("Edit8") && texts.contains("Edit7") && texts.contains("Edit24"),
+        fuzz::expect(texts.contains(calc::Output::LifetimeDose) &&
+                         texts.contains(calc::Output::EstimatedLifetimeRisk) &&
+                         texts.contains(calc::Output::Verdict),
                      "a completed calculation writes every result");
         return;
     case calc::Ending::BelowBackground:
@@ -157,9 +172,12 @@ void checkOutcome(const calc::CalculationOutcome& outcome) {
                                              : calc::ReadingIncreasesMessage),
                      "an input check shows its own message", outcome.message);
         for (const auto& [field, text] : texts)
-            fuzz::expect(field == "Edit20" || field == "Edit21" || field == "Edit22" ||
-                             field == "Edit23",
-                         "a refused input leaves every field but the food doses", field);
+            fuzz::expect(field == calc::Output::IodineFoodDose ||
+                             field == calc::Output::CaesiumFoodDose ||
+                             field == calc::Output::PlutoniumFoodDose ||
+                             field == calc::Output::FoodAnnualDose,
+                         "a refused input leaves every field but the food doses",
+                         std::string(calc::outputName(field)));
         return;
     case calc::Ending::FloatingPointFault:
         fuzz::expect(isFaultMessage(outcome.message), "a fault shows a fault message",
@@ -173,7 +191,7 @@ bool sameWrites(const calc::CalculationOutcome& a, const calc::CalculationOutcom
     if (a.writes.size() != b.writes.size() || a.ending != b.ending)
         return false;
     for (std::size_t i = 0; i < a.writes.size(); ++i)
-        if (a.writes[i].field != b.writes[i].field || a.writes[i].text != b.writes[i].text ||
+        if (a.writes[i].output != b.writes[i].output || a.writes[i].text != b.writes[i].text ||
             a.writes[i].item != b.writes[i].item)
             return false;
     return true;

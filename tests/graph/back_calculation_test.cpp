@@ -34,7 +34,10 @@ class BackCalculate : public testing::TestWithParam<BackCase> {};
 
 TEST_P(BackCalculate, RateAndDoseOfTheDaysBefore) {
     const BackCase& c = GetParam();
-    const graph::BackCalculation r = graph::backCalculate(c.model, c.rateHalfLifeDays, c.backDays);
+    const graph::BackCalculationOutcome outcome =
+        graph::backCalculate(c.model, c.rateHalfLifeDays, c.backDays);
+    ASSERT_TRUE(outcome.result.has_value()) << calc::faultMessage(*outcome.fault);
+    const graph::BackCalculation& r = *outcome.result;
     EXPECT_EQ(r.rate.text, c.rate);
     EXPECT_EQ(r.rate.unitItem, c.rateUnit);
     EXPECT_EQ(r.dose.value, c.dose);
@@ -79,12 +82,10 @@ class BackCalculateFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(BackCalculateFault, EndsWithTheFloatingPointFault) {
     const FaultCase& c = GetParam();
-    try {
+    const graph::BackCalculationOutcome outcome =
         graph::backCalculate(c.model, c.rateHalfLifeDays, -16);
-        FAIL() << "no fault";
-    } catch (const calc::FloatingPointFault& fault) {
-        EXPECT_EQ(fault.kind(), c.kind);
-    }
+    EXPECT_FALSE(outcome.result.has_value());
+    EXPECT_EQ(outcome.fault, c.kind);
 }
 
 calc::ExposureModel secondHalfLifeOnly() {

@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(Pixels)
 
 class GraphWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void picture_data();
     void picture();
     void nothingDrawnBeforeACompletedCalculation();
@@ -46,8 +46,9 @@ private slots:
     void backCalculation_data();
     void backCalculation();
     void backCalculationFaultWritesNothing();
+    void backCalculationSharesLastIntoTheGraph();
 
-private:
+  private:
     // Sets the method, half-life, shares, last stay day and period, then presses "線量計算".
     static void calculate(guitest::MainWindowFixture& f, int method, const QString& halfLife,
                           int stayEndDays, int period, const QString& percent1 = "100",
@@ -67,7 +68,7 @@ void GraphWindowTest::calculate(guitest::MainWindowFixture& f, int method, const
     f.edit("Edit35")->setText(percent2);
     if (stayEndDays != NoStayEnd) {
         f.click("CheckBox5");
-        f.edit("Edit12")->setText(QString::number(f.form.FirstPointDay + stayEndDays));
+        f.edit("Edit12")->setText(QString::number(f.form.state().FirstPointDay + stayEndDays));
     }
     f.combo("ComboBox14")->setCurrentIndex(period);
     f.click("Button4");
@@ -97,9 +98,9 @@ void GraphWindowTest::movePointer(guitest::MainWindowFixture& f, int x) {
 }
 
 void GraphWindowTest::backCalculate(guitest::MainWindowFixture& f, int daysBack) {
-    f.form.BackCalcPointDay = f.form.FirstPointDay - daysBack;
-    // A new text in the back-calculation date field runs the back-calculation.
-    f.edit("Edit43")->setText(QString::number(f.form.BackCalcPointDay));
+    // Choosing the day runs the back-calculation.
+    f.pickDate("Button9", guitest::fixedToday().addDays(f.form.state().FirstPointDay - daysBack));
+    QCOMPARE(f.form.state().BackCalcPointDay, f.form.state().FirstPointDay - daysBack);
 }
 
 void GraphWindowTest::picture_data() {
@@ -155,7 +156,7 @@ void GraphWindowTest::picture() {
     guitest::MainWindowFixture f;
     const bool mix = method == 3;
     calculate(f, method, halfLife, stayEndDays, period, mix ? "70" : "100", mix ? "30" : "0");
-    QCOMPARE(lastCarryingColumn(f.form.Graph.tables), lastCurveColumn);
+    QCOMPARE(lastCarryingColumn(f.form.state().Graph.tables), lastCurveColumn);
     const QImage image = picture(f);
     for (const Pixel& p : pixels) {
         QVERIFY2(image.pixel(p.x, p.y) == p.colour,
@@ -307,6 +308,27 @@ void GraphWindowTest::backCalculationFaultWritesNothing() {
     QCOMPARE(f.desktop.errors.size(), 1);
     QCOMPARE(f.text("Edit44"), QStringLiteral("450"));
     QCOMPARE(f.text("Edit46"), QStringLiteral("83.09"));
+}
+
+// The back-calculation reads the two share fields into the model for good: the next drawing and
+// readout show those shares, as if the calculation had been made with them.
+void GraphWindowTest::backCalculationSharesLastIntoTheGraph() {
+    guitest::MainWindowFixture rewritten;
+    calculate(rewritten, 3, "8.0207", NoStayEnd, 0, "70", "30");
+    rewritten.type("Edit34", "40");
+    QCOMPARE(rewritten.text("Edit35"), QStringLiteral("60"));
+    backCalculate(rewritten, 16);
+    rewritten.combo("ComboBox14")->setCurrentIndex(1);
+    movePointer(rewritten, 50);
+
+    guitest::MainWindowFixture calculated;
+    calculate(calculated, 3, "8.0207", NoStayEnd, 1, "40", "60");
+    movePointer(calculated, 50);
+
+    QCOMPARE(rewritten.text("Edit40"), calculated.text("Edit40"));
+    QCOMPARE(rewritten.text("Edit41"), calculated.text("Edit41"));
+    QCOMPARE(rewritten.text("Edit39"), calculated.text("Edit39"));
+    QCOMPARE(picture(rewritten), picture(calculated));
 }
 
 QTEST_MAIN(GraphWindowTest)

@@ -228,7 +228,7 @@ class RandomSession {
         for (QWidget* widget : std::as_const(hiddenAtStart_))
             if (widget->isVisibleTo(&form_))
                 return widget->objectName() + QStringLiteral(" became visible");
-        const bool button9 = form_.control("Button9")->isEnabled();
+        const bool button9 = guitest::findNamed<QWidget>(&form_, "Button9")->isEnabled();
         if (button9Enabled_ && !button9)
             return QStringLiteral("Button9 returned to disabled");
         button9Enabled_ = button9Enabled_ || button9;
@@ -300,13 +300,14 @@ class RandomSession {
     QString calculate() {
         const auto messagesBefore = desktop_.messages.size();
         const auto errorsBefore = desktop_.errors.size();
-        const QString percent1 = form_.edit("Edit34")->text();
-        const QString percent2 = form_.edit("Edit35")->text();
+        const QString percent1 = guitest::findNamed<QLineEdit>(&form_, "Edit34")->text();
+        const QString percent2 = guitest::findNamed<QLineEdit>(&form_, "Edit35")->text();
         QTest::mouseClick(guitest::findNamed<QAbstractButton>(&form_, "Button4"), Qt::LeftButton);
         calculated_ =
             desktop_.messages.size() == messagesBefore && desktop_.errors.size() == errorsBefore;
         ++(calculated_ ? completed : stopped);
-        if (form_.edit("Edit34")->text() != percent1 || form_.edit("Edit35")->text() != percent2)
+        if (guitest::findNamed<QLineEdit>(&form_, "Edit34")->text() != percent1 ||
+            guitest::findNamed<QLineEdit>(&form_, "Edit35")->text() != percent2)
             percentTypedLast_.clear(); // the calculation wrote the derived shares
         return calculated_ ? QStringLiteral("calculate (completed)")
                            : QStringLiteral("calculate (stopped)");
@@ -335,7 +336,7 @@ class RandomSession {
 
     QString doubleClickHalfLife() {
         const char* name = chance(random_, 50) ? "Edit6" : "Edit33";
-        QTest::mouseDClick(form_.edit(name), Qt::LeftButton);
+        QTest::mouseDClick(guitest::findNamed<QLineEdit>(&form_, name), Qt::LeftButton);
         return QStringLiteral("double-click %1").arg(name);
     }
 
@@ -354,8 +355,10 @@ class RandomSession {
         if (percentTypedLast_.isEmpty())
             return {};
         const bool first = percentTypedLast_ == QLatin1String("Edit34");
-        const QString own = form_.edit(first ? "Edit34" : "Edit35")->text();
-        const QString other = form_.edit(first ? "Edit35" : "Edit34")->text();
+        const QString own =
+            guitest::findNamed<QLineEdit>(&form_, first ? "Edit34" : "Edit35")->text();
+        const QString other =
+            guitest::findNamed<QLineEdit>(&form_, first ? "Edit35" : "Edit34")->text();
         double percent = calc::parseNumberOr(own.toStdString(), 0);
         if (percent > 100 || !(percent >= 0))
             percent = first ? 100 : 0;
@@ -372,9 +375,9 @@ class RandomSession {
     QString resultTextsBroken() const {
         QList<QLineEdit*> shown;
         for (const char* name : DoseAndRiskFields)
-            shown << form_.edit(name);
+            shown << guitest::findNamed<QLineEdit>(&form_, name);
         for (const char* name : {"Edit11", "Edit39", "Edit44", "Edit45", "Edit46"})
-            shown << form_.edit(name);
+            shown << guitest::findNamed<QLineEdit>(&form_, name);
         for (QLineEdit* field : std::as_const(shown)) {
             if (!field->isReadOnly())
                 continue;
@@ -389,7 +392,8 @@ class RandomSession {
         if (!calculated_)
             return {};
         for (const char* name : DoseAndRiskFields) {
-            const std::string text = form_.edit(name)->text().toStdString();
+            const std::string text =
+                guitest::findNamed<QLineEdit>(&form_, name)->text().toStdString();
             if (!fuzz::plainNumber(text) && !fuzz::largeRiskNumber(text))
                 return QStringLiteral("%1 shows \"%2\" after a completed calculation")
                     .arg(name, QString::fromStdString(text));
@@ -443,7 +447,6 @@ void RandomRun::survivesRandomActions() {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     guitest::FakeDesktopServices desktop;
     TForm1 form(desktop);
-    form.createDialogs();
     form.show();
     DialogDriver driver(random);
     RandomSession session(form, desktop, random);

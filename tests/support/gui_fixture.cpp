@@ -1,5 +1,8 @@
 #include "tests/support/gui_fixture.h"
 
+#include "dialogs/ccalendar.h"
+#include "dialogs/tform2.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -25,6 +29,10 @@ void FakeDesktopServices::showError(QWidget*, const QString& text) {
     errors.append(text);
 }
 
+void FakeDesktopServices::showInternalError(QWidget*, const QString& text) {
+    internalErrors.append(text);
+}
+
 void FakeDesktopServices::openUrl(const QUrl& url) {
     openedUrls.append(url);
 }
@@ -32,6 +40,7 @@ void FakeDesktopServices::openUrl(const QUrl& url) {
 void FakeDesktopServices::clear() {
     messages.clear();
     errors.clear();
+    internalErrors.clear();
     openedUrls.clear();
 }
 
@@ -83,7 +92,6 @@ DesktopServices& withFixedLocale(FakeDesktopServices& desktop) {
 } // namespace
 
 MainWindowFixture::MainWindowFixture() : form(withFixedLocale(desktop)) {
-    form.createDialogs();
     form.show();
 }
 
@@ -120,6 +128,25 @@ void MainWindowFixture::type(const char* field, const QString& text) {
 
 void MainWindowFixture::click(const char* button) {
     QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
+}
+
+void MainWindowFixture::pickDate(const char* dateButton, QDate date) {
+    bool answered = false;
+    watchdog.expect([date, &answered](QWidget* window) {
+        auto* dialog = qobject_cast<TForm2*>(window);
+        if (dialog == nullptr) {
+            window->close();
+            return;
+        }
+        dialog->calendar()->SetCalendarDate(date);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button5")),
+                          Qt::LeftButton);
+        answered = true;
+    });
+    click(dateButton);
+    if (!answered) {
+        throw std::runtime_error("the date dialog did not open");
+    }
 }
 
 void MainWindowFixture::choose(const char* group, int index) {

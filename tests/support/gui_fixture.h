@@ -32,6 +32,7 @@ class FakeDesktopServices final : public DesktopServices {
 
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
     void showError(QWidget* owner, const QString& text) override;
+    void showInternalError(QWidget* owner, const QString& text) override;
     void openUrl(const QUrl& url) override;
     QDate today() const override { return today_; }
 
@@ -40,6 +41,7 @@ class FakeDesktopServices final : public DesktopServices {
 
     QList<Message> messages;
     QStringList errors;
+    QStringList internalErrors;
     QList<QUrl> openedUrls;
 
   private:
@@ -75,7 +77,7 @@ template <typename Widget> Widget* findNamed(const QObject* root, const QString&
     return widget;
 }
 
-// A fresh main window, built and shown as at start-up (main window, then the dialogs).
+// A fresh main window, built and shown as at start-up.
 class MainWindowFixture {
   public:
     MainWindowFixture();
@@ -93,6 +95,8 @@ class MainWindowFixture {
     // Replaces a field's text the way a user does: select all, delete, then one key at a time.
     void type(const char* field, const QString& text);
     void click(const char* button);
+    // Clicks a row's date button and confirms `date` in the date dialog it opens.
+    void pickDate(const char* dateButton, QDate date);
     // Clicks item `index` of the radio group `group` (RadioGroup1 or SEX).
     void choose(const char* group, int index);
 
