@@ -52,7 +52,7 @@ QString usageText(const QList<QCommandLineOption>& ownOptions) {
         text += QStringLiteral("  %1  %2\n").arg(shown, -14).arg(option.description());
     }
     text += QStringLiteral(
-        "\nQt の標準オプション (-style、-platform、-display など) は Qt に渡します。\n");
+        "\nQt の標準オプション（-style、-platform、-display など）は Qt に渡します。\n");
     return text;
 }
 
