@@ -7,6 +7,7 @@
 #include "calc/life.h"
 #include "calc/limitations.h"
 #include "calc/risks.h"
+#include "tests/support/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using texttest::utf8;
 
 const std::string& manual() {
     static const std::string text = [] {
@@ -196,7 +199,7 @@ class ManualMessage : public testing::TestWithParam<QuotedMessage> {};
 TEST_P(ManualMessage, QuotesTheTextThatIsShown) {
     const std::vector<std::string> cells = markedElements("data-message", GetParam().name);
     ASSERT_EQ(cells.size(), 1u) << GetParam().name;
-    EXPECT_EQ(cells.front(), GetParam().text);
+    EXPECT_EQ(utf8(cells.front()), utf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ManualLimitations, StatesWhatTheModelLeavesOutInTheSharedWording) {
     const std::vector<std::string> paragraphs = markedElements("id", "limitations");
     ASSERT_EQ(paragraphs.size(), 1u);
-    EXPECT_EQ(paragraphs.front(), calc::ModelLimitations);
+    EXPECT_EQ(utf8(paragraphs.front()), utf8(calc::ModelLimitations));
 }
 
 } // namespace
