@@ -17,13 +17,6 @@ inline constexpr double IodineSvPerBq = 2.2e-8;
 inline constexpr double CaesiumSvPerBq = 1.3e-8;
 inline constexpr double PlutoniumSvPerBq = 2.4e-7;
 
-// Contamination in Bq/kg.
-struct FoodContamination {
-    double iodineVegetables = 0, iodineWater = 0;
-    double caesiumVegetables = 0, caesiumWater = 0;
-    double plutoniumVegetables = 0, plutoniumWater = 0;
-};
-
 // Fills the food doses of `results` and writes the four food fields with their unit lists.
 void computeFoodDoses(const FoodContamination& food, Sex sex, ExposureResults& results,
                       WriteList& out);
