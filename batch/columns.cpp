@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace batch {
 namespace {
@@ -97,23 +98,19 @@ const InputColumn* columnTitled(std::string_view title) {
     return nullptr;
 }
 
-const InputColumn& columnNamed(std::string_view ascii) {
-    return *std::find_if(Columns.begin(), Columns.end(),
-                         [&](const InputColumn& column) { return ascii == column.ascii; });
-}
-
 } // namespace
 
 std::span<const InputColumn> inputColumns() {
     return Columns;
 }
 
-const InputColumn& lifeExpectancyColumn() {
-    return columnNamed("life_expectancy");
-}
-
-const InputColumn& ageColumn() {
-    return columnNamed("age");
+const InputColumn& inputColumnNamed(std::string_view ascii) {
+    const auto found = std::find_if(Columns.begin(), Columns.end(), [&](const InputColumn& column) {
+        return ascii == column.ascii;
+    });
+    if (found == Columns.end())
+        throw std::invalid_argument("no input column " + std::string(ascii));
+    return *found;
 }
 
 ListNames listNamesOf(CellKind kind) {
@@ -133,6 +130,17 @@ ListNames listNamesOf(CellKind kind) {
         break;
     }
     return {};
+}
+
+std::optional<int> listItemNamed(CellKind kind, std::string_view name) {
+    const ListNames names = listNamesOf(kind);
+    for (const auto& list : {names.japanese, names.ascii}) {
+        const auto found =
+            std::find_if(list.begin(), list.end(), [&](const char* item) { return name == item; });
+        if (found != list.end())
+            return static_cast<int>(found - list.begin());
+    }
+    return std::nullopt;
 }
 
 HeaderReading readHeader(std::span<const std::string> cells) {

@@ -42,8 +42,8 @@ struct InputColumn {
 };
 
 std::span<const InputColumn> inputColumns();
-const InputColumn& lifeExpectancyColumn();
-const InputColumn& ageColumn();
+// The column of an ASCII name ("age"); the name must be one of the table's.
+const InputColumn& inputColumnNamed(std::string_view ascii);
 
 // The names of a list a cell may use: the window's item texts and ASCII names, by item index.
 struct ListNames {
@@ -51,6 +51,8 @@ struct ListNames {
     std::span<const char* const> ascii;
 };
 ListNames listNamesOf(CellKind kind);
+// The item index a list cell names, or nothing for a name the list does not have.
+std::optional<int> listItemNamed(CellKind kind, std::string_view name);
 
 // Which input column each cell of a row belongs to, from the header row.
 struct Header {

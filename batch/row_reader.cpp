@@ -28,17 +28,6 @@ bool readsAsWholeNumber(std::string_view text) {
     return calc::parseInteger(text).has_value();
 }
 
-std::optional<int> listItem(CellKind kind, std::string_view text) {
-    const ListNames names = listNamesOf(kind);
-    for (const auto& list : {names.japanese, names.ascii}) {
-        const auto found =
-            std::find_if(list.begin(), list.end(), [&](const char* name) { return text == name; });
-        if (found != list.end())
-            return static_cast<int>(found - list.begin());
-    }
-    return std::nullopt;
-}
-
 // A number of 1 to `maxDigits` ASCII digits taking the whole text.
 std::optional<unsigned> readDigits(std::string_view text, std::size_t maxDigits) {
     if (text.empty() || text.size() > maxDigits)
@@ -109,9 +98,9 @@ RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
     : header_(header), today_(today), startUp_(calc::startUpFields()) {
     startUp_.firstPointDay = dialogs::DayOffsetOf(dialogs::AccidentBaseline(), today_);
     for (std::size_t i = 0; i < header_.columns.size(); ++i) {
-        if (header_.columns[i] == &lifeExpectancyColumn())
+        if (header_.columns[i] == &inputColumnNamed("life_expectancy"))
             lifeExpectancyCell_ = i;
-        if (header_.columns[i] == &ageColumn())
+        if (header_.columns[i] == &inputColumnNamed("age"))
             ageCell_ = i;
         if (header_.columns[i]->kind == CellKind::Sex)
             sexCell_ = i;
@@ -145,7 +134,8 @@ void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
     const calc::LifeExpectancyLookup lookup = calc::lookUpLifeExpectancy(
         out.fields.ageText, calc::fromListIndex(out.fields.sexItem, calc::Sex::Female));
     if (!lookup.valid) {
-        const std::string ageTitle = ageCell_ ? header_.titles[*ageCell_] : ageColumn().japanese;
+        const std::string ageTitle =
+            ageCell_ ? header_.titles[*ageCell_] : inputColumnNamed("age").japanese;
         out.error = cellMessage(rowNumber, ageTitle, out.fields.ageText, calc::InvalidValueMessage);
         return;
     }
@@ -179,7 +169,7 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
         const std::string_view text = trimmed(cell);
         if (text.empty())
             return true;
-        const std::optional<int> item = listItem(column.kind, text);
+        const std::optional<int> item = listItemNamed(column.kind, text);
         if (item)
             out.fields.*column.item = *item;
         return item.has_value();

@@ -25,13 +25,6 @@ namespace {
 
 using Cells = std::vector<std::pair<std::string, std::string>>; // column name, cell
 
-const batch::InputColumn& columnNamed(const std::string& ascii) {
-    for (const batch::InputColumn& column : batch::inputColumns())
-        if (ascii == column.ascii)
-            return column;
-    throw std::runtime_error("no batch column " + ascii);
-}
-
 // The window's control whose row title is the column's Japanese title.
 const layout::Control& controlTitled(const char* title) {
     for (const layout::Control& control : layout::mainWindowControls())
@@ -55,12 +48,7 @@ const char* dateButtonOf(batch::DateRole role) {
 }
 
 int itemOf(const batch::InputColumn& column, const std::string& cell) {
-    const batch::ListNames names = batch::listNamesOf(column.kind);
-    for (const auto& list : {names.japanese, names.ascii})
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (cell == list[i])
-                return static_cast<int>(i);
-    throw std::runtime_error("no item " + cell);
+    return batch::listItemNamed(column.kind, cell).value();
 }
 
 // Enters one cell as a user would. A field the user cannot type into (read-only or greyed by
@@ -206,7 +194,7 @@ void BatchWindowTest::sameTextsAsTheWindow() {
     QFETCH(Cells, cells);
     MainWindowFixture f;
     for (const auto& [name, cell] : cells)
-        enter(f, columnNamed(name), cell);
+        enter(f, batch::inputColumnNamed(name), cell);
     f.click("Button4");
     f.watchdog.verify();
 
