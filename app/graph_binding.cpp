@@ -62,7 +62,7 @@ void TForm1::showReadout(const graph::ReadoutTexts& texts) {
     writeFieldText(ui_.Edit39, fromUtf8(texts.rate.text));
     ui_.ComboBox15->setCurrentIndex(texts.rate.unitItem);
     writeFieldText(ui_.Edit38, fromUtf8(texts.elapsed));
-    ui_.Label38->setText(fromUtf8(texts.elapsedUnit));
+    writeLabelText(ui_.Label38, fromUtf8(texts.elapsedUnit));
     writeFieldText(ui_.Edit42, fromUtf8(texts.percent));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/desktop_services.h"
 #include "app/tform1.h"
+#include "app/window_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -32,7 +33,9 @@ void showCentred(QWidget& window) {
 } // namespace
 
 int runProgram(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    const bool usersStyle = window_style::userChoseStyle(argc, argv);
     QApplication app(argc, argv);
+    window_style::useProgramLook(usersStyle);
     QTranslator translator;
     loadJapaneseQtTexts(app, translator);
     SystemDesktopServices desktop;
