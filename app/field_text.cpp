@@ -62,6 +62,12 @@ bool fieldShowsWhole(const QLineEdit* field, const QString& text) {
 }
 
 void writeFieldText(QLineEdit* field, const QString& text) {
+    // Rewriting the same text would raise no change either, but would lay the text out again:
+    // most of what a pointer move over the graph costs.
+    if (field->text() == text) {
+        field->setCursorPosition(0);
+        return;
+    }
     field->setText(text);
     field->setCursorPosition(0);
     const QString tip = fieldShowsWhole(field, text) ? QString() : text;

@@ -1,6 +1,7 @@
 #include "app/window_style.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -82,6 +83,22 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
         return QProxyStyle::subControlRect(control, option, subControl, widget);
     }
     return visualRect(option->direction, r, part);
+}
+
+// A field's panel covers every pixel of it, so nothing behind a field is painted when the
+// calculation rewrites it (for the food results, the group box's frame).
+void WindowStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+        widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+}
+
+void WindowStyle::unpolish(QWidget* widget) {
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    QProxyStyle::unpolish(widget);
 }
 
 namespace window_style {
