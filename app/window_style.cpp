@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -36,6 +36,25 @@ void drawFieldPanel(const QStyleOption* option, QPainter* painter) {
                               ? option->palette.highlight().color().darker(125)
                               : option->palette.window().color().darker(140);
     drawFlatFrame(painter, option->rect, colour);
+}
+
+// The light palette the designed colours were chosen for, with every colour set explicitly: a
+// colour left unset would be taken from the desktop's palette, dark on a dark desktop, and so
+// would every colour of Fusion's own palette, which follows the desktop's.
+QPalette lightPalette() {
+    const QColor window(239, 239, 239);
+    QPalette light(window, window); // black text on white fields, the rest derived from the grey
+    const QColor highlight(48, 140, 198);
+    light.setColor(QPalette::Active, QPalette::Highlight, highlight);
+    light.setColor(QPalette::Inactive, QPalette::Highlight, highlight);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            light.setBrush(group, colourRole, light.brush(group, colourRole));
+        }
+    }
+    return light;
 }
 
 bool isStyleOption(const char* argument) {
@@ -116,8 +135,7 @@ void useProgramLook(bool keepUsersStyle) {
     if (!keepUsersStyle && qobject_cast<const WindowStyle*>(QApplication::style()) == nullptr) {
         QApplication::setStyle(new WindowStyle); // the application owns it
     }
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(fusion->standardPalette());
+    QApplication::setPalette(lightPalette());
 }
 
 } // namespace window_style

@@ -44,18 +44,20 @@ QPalette darkDesktopPalette() {
     return dark;
 }
 
-enum class Desktop { Light, Dark };
+// The window colour of the palette the desktop handed Qt at start-up.
+QColor desktopWindowColour;
 
-// Builds the window as at start-up on a desktop with the given palette.
-struct WindowOnDesktop {
-    explicit WindowOnDesktop(Desktop desktop) : saved(QApplication::palette()) {
-        if (desktop == Desktop::Dark) {
-            QApplication::setPalette(darkDesktopPalette());
-        }
+// The desktop's palette as Qt got it (light offscreen, dark on the dark desktop of
+// tst_contrast_dark_desktop), or a dark one emulated: Qt fills every colour that neither the
+// widget nor the program's palette sets from the desktop's palette.
+enum class Desktop { AsGiven, EmulatedDark };
+
+QColor shown(const QPalette& palette, QPalette::ColorRole role, Desktop desktop) {
+    if (desktop == Desktop::EmulatedDark && !palette.isBrushSet(QPalette::Active, role)) {
+        return QApplication::palette().resolve(darkDesktopPalette()).color(role);
     }
-    ~WindowOnDesktop() { QApplication::setPalette(saved); }
-    QPalette saved;
-};
+    return palette.color(role);
+}
 
 QString ratioText(const QString& what, double ratio, double minimum) {
     return QStringLiteral("%1: %2:1, needs %3:1").arg(what).arg(ratio, 0, 'f', 2).arg(minimum);
@@ -63,11 +65,10 @@ QString ratioText(const QString& what, double ratio, double minimum) {
 
 // Presses "線量計算" with no decay and the given reading in μSv/h, which gives the verdict the
 // colour of its dose band.
-QColor verdictColourFor(guitest::MainWindowFixture& f, const QString& reading) {
+void pressWithReading(guitest::MainWindowFixture& f, const QString& reading) {
     f.choose("RadioGroup1", 0);
     f.type("Edit4", reading);
     f.click("Button4");
-    return f.edit("Edit24")->palette().color(QPalette::Text);
 }
 
 QImage graphAfterCalculation(guitest::MainWindowFixture& f, int method) {
@@ -100,6 +101,8 @@ class ContrastTest : public QObject {
     void verdictColours();
     void graphLines_data();
     void graphLines();
+    void programPaletteSetsEveryColour();
+    void desktopPaletteAsExpected();
 };
 
 void ContrastTest::legendLabels_data() {
@@ -111,10 +114,10 @@ void ContrastTest::legendLabels_data() {
         {"Label11", QColor(0, 128, 0)},   {"Label12", QColor(128, 128, 0)},
         {"Label39", QColor(255, 0, 0)},
     };
-    for (const auto& [desktop, name] :
-         {std::pair{Desktop::Light, "light"}, {Desktop::Dark, "dark"}}) {
+    for (const auto& [desktop, name] : {std::pair{Desktop::AsGiven, "desktop's palette"},
+                                        {Desktop::EmulatedDark, "dark palette emulated"}}) {
         for (const auto& [label, colour] : legend) {
-            QTest::addRow("%s desktop, %s", name, label) << desktop << label << colour;
+            QTest::addRow("%s, %s", name, label) << desktop << label << colour;
         }
     }
 }
@@ -126,11 +129,10 @@ void ContrastTest::legendLabels() {
     QFETCH(Desktop, desktop);
     QFETCH(QString, label);
     QFETCH(QColor, designed);
-    WindowOnDesktop onDesktop(desktop);
     guitest::MainWindowFixture f;
     const QLabel* legend = f.find<QLabel>(qPrintable(label));
-    const QColor text = legend->palette().color(QPalette::WindowText);
-    const QColor background = legend->parentWidget()->palette().color(QPalette::Window);
+    const QColor text = shown(legend->palette(), QPalette::WindowText, desktop);
+    const QColor background = shown(legend->parentWidget()->palette(), QPalette::Window, desktop);
     QCOMPARE(text, designed);
     const double ratio = contrastRatio(text, background);
     QVERIFY2(ratio >= 3.0, qPrintable(ratioText(label, ratio, 3.0)));
@@ -140,13 +142,13 @@ void ContrastTest::verdictColours_data() {
     QTest::addColumn<Desktop>("desktop");
     QTest::addColumn<QString>("reading");
     QTest::addColumn<double>("minimum");
-    for (const auto& [desktop, name] :
-         {std::pair{Desktop::Light, "light"}, {Desktop::Dark, "dark"}}) {
+    for (const auto& [desktop, name] : {std::pair{Desktop::AsGiven, "desktop's palette"},
+                                        {Desktop::EmulatedDark, "dark palette emulated"}}) {
         // The text of a line a person reads and acts on: 4.5:1.
-        QTest::addRow("%s desktop, within the general limit", name) << desktop << "0.15" << 4.5;
-        QTest::addRow("%s desktop, orange", name) << desktop << "20" << 4.5;
+        QTest::addRow("%s, within the general limit", name) << desktop << "0.15" << 4.5;
+        QTest::addRow("%s, orange", name) << desktop << "20" << 4.5;
         // The design's pure red, kept as designed: just under 4:1 on white.
-        QTest::addRow("%s desktop, red", name) << desktop << "50" << 3.9;
+        QTest::addRow("%s, red", name) << desktop << "50" << 3.9;
     }
 }
 
@@ -154,31 +156,25 @@ void ContrastTest::verdictColours() {
     QFETCH(Desktop, desktop);
     QFETCH(QString, reading);
     QFETCH(double, minimum);
-    WindowOnDesktop onDesktop(desktop);
     guitest::MainWindowFixture f;
-    const QColor text = verdictColourFor(f, reading);
-    const QColor background = f.edit("Edit24")->palette().color(QPalette::Base);
-    const double ratio = contrastRatio(text, background);
+    pressWithReading(f, reading);
+    const QPalette& verdict = f.edit("Edit24")->palette();
+    const double ratio = contrastRatio(shown(verdict, QPalette::Text, desktop),
+                                       shown(verdict, QPalette::Base, desktop));
     QVERIFY2(ratio >= minimum, qPrintable(ratioText(f.text("Edit24"), ratio, minimum)));
 }
 
 void ContrastTest::graphLines_data() {
-    QTest::addColumn<Desktop>("desktop");
     QTest::addColumn<int>("method");
-    for (const auto& [desktop, name] :
-         {std::pair{Desktop::Light, "light"}, {Desktop::Dark, "dark"}}) {
-        // The extinction mark, the total, nuclide 1 and the background; then nuclide 2 too.
-        QTest::addRow("%s desktop, given half-life", name) << desktop << 2;
-        QTest::addRow("%s desktop, nuclide mix", name) << desktop << 3;
-    }
+    // The extinction mark, the total, nuclide 1 and the background; then nuclide 2 too.
+    QTest::newRow("given half-life") << 2;
+    QTest::newRow("nuclide mix") << 3;
 }
 
-// Every colour drawn on the graph stands out 3:1 from the graph's background, its commonest
-// colour.
+// The graph draws its own white background whatever the palette: every colour drawn on it
+// stands out 3:1 from it, the picture's commonest colour.
 void ContrastTest::graphLines() {
-    QFETCH(Desktop, desktop);
     QFETCH(int, method);
-    WindowOnDesktop onDesktop(desktop);
     guitest::MainWindowFixture f;
     if (method == 3) {
         f.type("Edit34", QStringLiteral("70"));
@@ -188,15 +184,42 @@ void ContrastTest::graphLines() {
         std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
             return a.second < b.second;
         })->first;
+    QCOMPARE(QColor(background), QColor(Qt::white));
     QVERIFY(counts.size() >= 5);
     for (auto it = counts.keyValueBegin(); it != counts.keyValueEnd(); ++it) {
-        if (it->first == background) {
-            continue;
-        }
         const double ratio = contrastRatio(QColor(it->first), QColor(background));
-        QVERIFY2(ratio >= 3.0, qPrintable(ratioText(QColor(it->first).name(), ratio, 3.0)));
+        QVERIFY2(it->first == background || ratio >= 3.0,
+                 qPrintable(ratioText(QColor(it->first).name(), ratio, 3.0)));
     }
 }
 
-QTEST_MAIN(ContrastTest)
+// On a dark desktop Qt takes every colour the program's palette leaves unset from the desktop:
+// the program sets all of them, so none of the desktop's shows through.
+void ContrastTest::programPaletteSetsEveryColour() {
+    guitest::MainWindowFixture f;
+    const QPalette program = QApplication::palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            QVERIFY2(program.isBrushSet(group, static_cast<QPalette::ColorRole>(role)),
+                     qPrintable(QStringLiteral("group %1, role %2").arg(group).arg(role)));
+        }
+    }
+}
+
+// Run on a real dark desktop (see tests/app/CMakeLists.txt), the test first makes sure that the
+// desktop did hand Qt a dark palette, so that the other checks measure the program on it.
+void ContrastTest::desktopPaletteAsExpected() {
+    if (qEnvironmentVariableIsEmpty("HALVENOR_DARK_DESKTOP")) {
+        QSKIP("not on a dark desktop");
+    }
+    QVERIFY2(relativeLuminance(desktopWindowColour) < 0.2, qPrintable(desktopWindowColour.name()));
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    desktopWindowColour = QApplication::palette().color(QPalette::Window);
+    ContrastTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_contrast.moc"
