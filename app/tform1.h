@@ -14,6 +14,8 @@
 //   Button1Click,
 //                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
 //                            Edit12Change, Edit6DblClick
+//   keyboard_binding.cpp     Return, Tab into radio groups, the half-life list's keys
+//   unread_marks.cpp         the marks on number fields the calculation could not read
 #include "app/main_controls.h"
 #include "calc/types.h"
 #include "graph/graph.h"
@@ -22,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class DesktopServices;
 namespace graph {
@@ -35,6 +38,7 @@ class QLineEdit;
 class QLabel;
 class TForm2;
 class TForm3;
+class UnreadMarks;
 namespace layout {
 struct Control;
 }
@@ -131,9 +135,12 @@ class TForm1 : public QWidget {
     // --- main window (tform1.cpp and the other bindings) ---
     QButtonGroup* methodButtons_ = nullptr;
     QButtonGroup* sexButtons_ = nullptr;
+    std::unique_ptr<UnreadMarks> unreadMarks_;
 
     void buildControls();
     void wireEvents();
+    void wireKeyboard();
+    void wireUnreadMarks();
     void setUpTabOrder();
     // Runs one event handler; an error ends it and is shown in the error box, never reaching
     // Qt's event loop.

@@ -7,8 +7,8 @@
 #include "app/field_text.h"
 #include "calc/display.h"
 #include "calc/parse.h"
-#include "dialogs/day_count.h"
 #include "dialogs/half_life.h"
+#include "dialogs/qt_dates.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/time_points.h"
@@ -45,13 +45,13 @@ TForm3& TForm1::halfLifeList() {
 }
 
 void TForm1::setUpTimePoints() {
-    const std::int32_t baseline = dialogs::DayOffsetFrom(
-        dialogs::DayCountBetween(desktop_.today(), dialogs::AccidentBaseline()));
+    const std::int32_t baseline = dialogs::DayOffsetOf(dialogs::AccidentBaseline(),
+                                                       dialogs::CalendarDateOf(desktop_.today()));
     state_.DialogDayOffset = baseline;
     state_.FirstPointDay = baseline;
     state_.SecondPointDay = 0;
     writeFieldText(ui_.Edit1, QString::number(-static_cast<std::int64_t>(baseline)));
-    writeLabelText(ui_.Label4, dialogs::BeforeWording());
+    writeLabelText(ui_.Label4, QString::fromStdString(dialogs::BeforeWording()));
 }
 
 void TForm1::Button1Click() {
@@ -70,7 +70,8 @@ void TForm1::Button9Click() {
 void TForm1::PickRowDate(const DatedRow& row) {
     QLineEdit* dayField = row.dayField;
     QLabel* wording = row.wording;
-    state_.DialogDayOffset = dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text());
+    state_.DialogDayOffset =
+        dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text().toStdString());
     showDateDialog();
     if (row.mustPrecedeFirstPoint && state_.DialogDayOffset >= state_.FirstPointDay) {
         desktop_.showMessage(nullptr, QStringLiteral("時間指定1より前を指定してください"),
@@ -78,10 +79,12 @@ void TForm1::PickRowDate(const DatedRow& row) {
         return;
     }
     state_.*row.offset = state_.DialogDayOffset;
-    writeFieldText(dayField, dialogs::RowTextFor(state_.*row.offset).dayField);
+    writeFieldText(dayField,
+                   QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).dayField));
     // Writing the day field may have run the row again (a day count of 0 asks for a date once
     // more), so the wording follows the offset as it stands now.
-    writeLabelText(wording, dialogs::RowTextFor(state_.*row.offset).wording);
+    writeLabelText(wording,
+                   QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).wording));
     if (row.mustPrecedeFirstPoint)
         Edit43Change();
 }
@@ -134,7 +137,7 @@ void TForm1::Edit6DblClick(QLineEdit* sender) {
     const bool firstNuclide = sender == ui_.Edit6;
     QLineEdit* field = firstNuclide ? ui_.Edit6 : ui_.Edit33;
     QComboBox* unit = firstNuclide ? ui_.ComboBox4 : ui_.ComboBox6;
-    const dialogs::FieldHalfLife shown = dialogs::FieldHalfLifeFor(days);
+    const calc::HalfLifeInUnit shown = calc::halfLifeInBestUnit(days);
     writeFieldText(field, QString::fromStdString(calc::GeneralText(shown.value)));
     unit->setCurrentIndex(static_cast<int>(shown.unit));
 }

@@ -2,12 +2,13 @@
 // The date dialog: turns a day offset from today into a date on a month calendar and, when the
 // user confirms, the chosen date back into an offset. Closing it any other way keeps the offset
 // it was given.
-#include "dialogs/time_points.h"
+#include "dialogs/qt_dates.h"
 
 #include <QDialog>
 
 #include <cstdint>
 
+class QPushButton;
 class TCCalendar;
 
 class TForm2 : public QDialog {
@@ -33,8 +34,8 @@ class TForm2 : public QDialog {
 
   private:
     void refreshCaption();
-    void addButton(const char* name, const QString& caption, const QRect& place,
-                   void (TForm2::*handler)());
+    QPushButton* addButton(const char* name, const QString& caption, const QRect& place,
+                           void (TForm2::*handler)());
 
     dialogs::TodayFunction today_;
     std::int32_t dayOffset_ = 0;

@@ -94,7 +94,8 @@ QLabel& GraphView::hintWindow() {
 
 void GraphView::showHint(const QString& text, const QPoint& at) {
     setToolTip(text);
-    if (!hintShown_) {
+    if (!hintShown_ || text.isEmpty()) {
+        hideHint();
         return;
     }
     QLabel& hint = hintWindow();

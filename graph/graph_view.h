@@ -24,7 +24,7 @@ class GraphView : public QWidget {
     // The hint follows the pointer while the readout is on; while it is off no hint shows.
     void setHintShown(bool shown);
     // The hint text becomes the toolTip property and, while hints are on, shows in a small
-    // window beside the pointer.
+    // window beside the pointer; an empty text shows none.
     void showHint(const QString& text, const QPoint& at);
 
   signals:

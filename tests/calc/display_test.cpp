@@ -1,15 +1,19 @@
 #include "calc/display.h"
 
 #include "calc/fault.h"
+#include "tests/support/utf8_text.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace calc {
 namespace {
+
+using texttest::utf8;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -26,7 +30,7 @@ struct GeneralCase {
 class GeneralTextRule : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(GeneralTextRule, Writes) {
-    EXPECT_EQ(GeneralText(GetParam().value), GetParam().expected);
+    EXPECT_EQ(utf8(GeneralText(GetParam().value)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,8 +71,8 @@ TEST_P(IntervalDoseRule, ChoosesUnitFromDoseAndCutsDigits) {
     const IntervalCase& c = GetParam();
     const IntervalDoseText shown = FormatIntervalDose(c.dose, c.natural, c.style);
     EXPECT_EQ(shown.unitItem, c.unitItem);
-    EXPECT_EQ(shown.value, c.value);
-    EXPECT_EQ(shown.natural, c.naturalText);
+    EXPECT_EQ(utf8(shown.value), utf8(c.value));
+    EXPECT_EQ(utf8(shown.natural), utf8(c.naturalText));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +127,7 @@ class FoodDoseRule : public testing::TestWithParam<UnitCase> {};
 
 TEST_P(FoodDoseRule, ScalesWithStrictSteps) {
     const UnitText shown = FormatFoodDose(GetParam().value);
-    EXPECT_EQ(shown.text, GetParam().text);
+    EXPECT_EQ(utf8(shown.text), utf8(GetParam().text));
     EXPECT_EQ(shown.unitItem, GetParam().unitItem);
 }
 
@@ -142,8 +146,14 @@ class DoseRateRule : public testing::TestWithParam<UnitCase> {};
 
 TEST_P(DoseRateRule, ChoosesUnitFromExcessAndShowsTotal) {
     const UnitText shown = FormatDoseRate(GetParam().value, GetParam().background);
-    EXPECT_EQ(shown.text, GetParam().text);
+    EXPECT_EQ(utf8(shown.text), utf8(GetParam().text));
     EXPECT_EQ(shown.unitItem, GetParam().unitItem);
+    // The readout's form of the rule writes the same.
+    const std::optional<UnitText> readout =
+        DoseRateTextIfFinite(GetParam().value, GetParam().background);
+    ASSERT_TRUE(readout.has_value());
+    EXPECT_EQ(readout->text, shown.text);
+    EXPECT_EQ(readout->unitItem, shown.unitItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,6 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
                     OverflowCase{"InfiniteFoodDose", [] { FormatFoodDose(Infinity); }}),
     caseName<OverflowCase>);
 
+// Where FormatDoseRate faults, the readout's form of the rule gives nothing and never throws.
+TEST(DoseRateTextIfFinite, NothingWhereTheRuleFaults) {
+    EXPECT_FALSE(DoseRateTextIfFinite(1e308, 1e308));
+    EXPECT_FALSE(DoseRateTextIfFinite(0, 1e305));
+    EXPECT_FALSE(DoseRateTextIfFinite(-1e305, 0));
+    EXPECT_FALSE(DoseRateTextIfFinite(Infinity, 0));
+    EXPECT_FALSE(DoseRateTextIfFinite(std::numeric_limits<double>::quiet_NaN(), 0));
+}
+
 struct RiskCase {
     std::string name;
     double percent;
@@ -196,7 +215,7 @@ struct RiskCase {
 class RiskValueRule : public testing::TestWithParam<RiskCase> {};
 
 TEST_P(RiskValueRule, Writes) {
-    EXPECT_EQ(FormatRiskValue(GetParam().percent), GetParam().expected);
+    EXPECT_EQ(utf8(FormatRiskValue(GetParam().percent)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +248,7 @@ struct ClipCase {
 class ClipToSevenRule : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipToSevenRule, Keeps) {
-    EXPECT_EQ(ClipToSeven(GetParam().text), GetParam().expected);
+    EXPECT_EQ(utf8(ClipToSeven(GetParam().text)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,6 +263,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"NegativeWholePartKeptWhole", "-1234567.8", "-1234567"},
                     ClipCase{"Empty", "", ""}),
     caseName<ClipCase>);
+
+// A half-life as the half-life fields show it, derived or taken from the list.
+struct HalfLifeUnitCase {
+    const char* name;
+    double days;
+    double value;
+    TimeUnit unit;
+};
+
+class HalfLifeUnit : public testing::TestWithParam<HalfLifeUnitCase> {};
+
+TEST_P(HalfLifeUnit, PicksHoursDaysOrYears) {
+    const auto& c = GetParam();
+    const HalfLifeInUnit shown = halfLifeInBestUnit(c.days);
+    EXPECT_DOUBLE_EQ(shown.value, c.value);
+    EXPECT_EQ(shown.unit, c.unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestUnit, HalfLifeUnit,
+    testing::Values(HalfLifeUnitCase{"underADayInHours", 0.5, 12, TimeUnit::Hours},
+                    HalfLifeUnitCase{"oneDayInDays", 1, 1, TimeUnit::Days},
+                    HalfLifeUnitCase{"hoursEntryOverADayInDays", 38.83 / 24, 1.6179166666666667,
+                                     TimeUnit::Days},
+                    HalfLifeUnitCase{"justUnderAYearInDays", 365.23, 365.23, TimeUnit::Days},
+                    HalfLifeUnitCase{"oneYearInYears", 365.24, 1, TimeUnit::Years},
+                    HalfLifeUnitCase{"daysEntryOverAYearInYears", 373.6, 1.0228890592487132,
+                                     TimeUnit::Years}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace calc
