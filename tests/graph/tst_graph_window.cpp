@@ -53,6 +53,7 @@ class GraphWindowTest : public QObject {
     void pointerMovesNeverOpenABox();
     void hintWindowFollowsThePointer();
     void hintWindowStaysHiddenWithoutReadout();
+    void hintWindowHiddenWhereTheFiguresAreNotFinite();
 
   private:
     static QLabel* hintWindow(const guitest::MainWindowFixture& f);
@@ -379,6 +380,23 @@ void GraphWindowTest::hintWindowStaysHiddenWithoutReadout() {
     f.click("Button4");
     QVERIFY(!hintWindow(f)->isVisible());
     movePointer(f, 20);
+    QVERIFY(!hintWindow(f)->isVisible());
+}
+
+// A model of extreme rates (a calculation that faulted after its checks) gives no figures: the
+// readout shows none, and no empty hint window stays behind.
+void GraphWindowTest::hintWindowHiddenWhereTheFiguresAreNotFinite() {
+    guitest::MainWindowFixture f;
+    calculate(f, 2, "8.0207", NoStayEnd, 0);
+    movePointer(f, 9);
+    QVERIFY(hintWindow(f)->isVisible());
+    f.choose("RadioGroup1", 0);
+    f.combo("ComboBox2")->setCurrentIndex(0); // mSV/h
+    f.type("Edit4", QStringLiteral("-1e308"));
+    f.click("Button4");
+    f.desktop.clear();
+    movePointer(f, 10);
+    QCOMPARE(f.find("PIC")->toolTip(), QString());
     QVERIFY(!hintWindow(f)->isVisible());
 }
 
