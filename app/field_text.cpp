@@ -51,8 +51,8 @@ qreal widestAsciiAdvance(const QFont& font) {
     return widest;
 }
 
-} // namespace
-
+// Whether the field shows `text` whole from its start, measured with the field's font against the
+// room its style gives the text.
 bool fieldShowsWhole(const QLineEdit* field, const QString& text) {
     const int room = textRoom(field);
     if (isAscii(text) && text.size() * widestAsciiAdvance(field->font()) <= room) {
@@ -60,6 +60,8 @@ bool fieldShowsWhole(const QLineEdit* field, const QString& text) {
     }
     return std::ceil(QFontMetricsF(field->font()).horizontalAdvance(text)) <= room;
 }
+
+} // namespace
 
 void writeFieldText(QLineEdit* field, const QString& text) {
     // Rewriting the same text would raise no change either, but would lay the text out again:

@@ -11,10 +11,6 @@ class QLineEdit;
 // handler runs inside setText.
 void writeFieldText(QLineEdit* field, const QString& text);
 
-// Whether the field shows `text` whole from its start, measured with the field's font against
-// the room its style gives the text.
-bool fieldShowsWhole(const QLineEdit* field, const QString& text);
-
 // Writes a label's caption; a label grows to the right to show a longer caption whole, keeping
 // its place.
 void writeLabelText(QLabel* label, const QString& text);

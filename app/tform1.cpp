@@ -64,14 +64,12 @@ QFont windowFont() {
 
 namespace {
 
+// Fields show numbers. The digits of IPA P Gothic are a quarter wider than the design's and
+// "0.0001" would not fit the 41-pixel threshold field; the half-width digits of IPA Gothic, from
+// the same package, do.
 QFont fieldFont() {
-    // Fields show numbers. The digits of IPA P Gothic are a quarter wider than the design's and
-    // "0.0001" would not fit the 41-pixel threshold field; the half-width digits of IPA Gothic, of
-    // the same family of fonts, match the design's.
     QFont font = windowFont();
-    font.setFamilies(
-        installedFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAGothic"),
-                           QStringLiteral("Noto Sans CJK JP")}));
+    font.setFamilies(installedFamilies({QStringLiteral("IPAGothic")}) + font.families());
     return font;
 }
 
