@@ -116,9 +116,11 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     case layout::Kind::Label:
         return new QLabel(text, parent);
     case layout::Kind::Edit: {
-        auto* edit = new QLineEdit(text, parent);
+        // The font before the text: a text is laid out again whenever the font changes.
+        auto* edit = new QLineEdit(parent);
         static const QFont font = fieldFont();
         edit->setFont(font);
+        edit->setText(text);
         edit->setReadOnly(spec.flags & layout::ReadOnly);
         edit->setCursorPosition(0);
         return edit;
@@ -152,6 +154,16 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     internalError("unknown control kind");
 }
 
+// The height of the ink of a line of text, from the glyphs' own boxes: cheaper than shaping the
+// text again, and the same for scripts whose glyphs do not move up or down.
+int inkHeightOf(const QFontMetrics& metrics, const QString& text) {
+    QRect ink;
+    for (const QChar character : text) {
+        ink |= metrics.boundingRect(character);
+    }
+    return ink.height();
+}
+
 // Labels whose size the design leaves open, and captions a little wider or taller in this font
 // than the design assumed, get the size their text needs so that nothing is cut off; a label
 // keeps its place. The design's 12 pixels hold the glyphs of most captions, not the tails of
@@ -161,7 +173,7 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
 QRect placeFor(const layout::Control& spec, const QWidget* widget) {
     if (spec.kind == layout::Kind::Label) {
         const QSize hint = widget->sizeHint();
-        const int inkHeight = widget->fontMetrics().tightBoundingRect(fromUtf8(spec.text)).height();
+        const int inkHeight = inkHeightOf(widget->fontMetrics(), fromUtf8(spec.text));
         return {spec.place.x, spec.place.y, std::max(spec.place.width, hint.width()),
                 spec.place.height > 0 ? std::max(spec.place.height, inkHeight) : hint.height()};
     }
