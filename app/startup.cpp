@@ -33,6 +33,8 @@ void showCentred(QWidget& window) {
 } // namespace
 
 int runProgram(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    // Desktops match the window to its menu entry, and so to its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.halvenor.Halvenor"));
     const bool usersStyle = window_style::userChoseStyle(argc, argv);
     QApplication app(argc, argv);
     window_style::useProgramLook(usersStyle);
