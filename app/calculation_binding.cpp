@@ -19,9 +19,11 @@
 
 namespace {
 
-// The orange of the design's hue, dark enough to read on the field's white: the design's
-// (255, 127, 0) reaches only 2.2:1 there.
+// The warning colours of the design's hues, dark enough to read on the field's white: the design's
+// orange (255, 127, 0) reaches only 2.2:1 there and its red 4.0:1, short of the 4.5:1 a line
+// people act on needs.
 constexpr QRgb VerdictOrange = qRgb(184, 92, 0);
+constexpr QRgb VerdictRed = qRgb(204, 0, 0);
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -95,7 +97,7 @@ void TForm1::applyWrite(const calc::FieldWrite& write) {
         palette.setColor(QPalette::Text, write.colour == calc::VerdictColour::Orange
                                              ? QColor(VerdictOrange)
                                          : write.colour == calc::VerdictColour::Red
-                                             ? QColor(255, 0, 0)
+                                             ? QColor(VerdictRed)
                                              : this->palette().color(QPalette::WindowText));
         verdict->setPalette(palette);
         break;

@@ -235,7 +235,7 @@ void CalculationBindingTest::verdictColour_data() {
         << "20"
         << "緊急時の放射線従業者の規定値以内です" << QColor(184, 92, 0);
     QTest::newRow("very dangerous, red") << "50"
-                                         << "非常に危険な数値です" << QColor(255, 0, 0);
+                                         << "非常に危険な数値です" << QColor(204, 0, 0);
 }
 
 void CalculationBindingTest::verdictColour() {

@@ -147,8 +147,7 @@ void ContrastTest::verdictColours_data() {
         // The text of a line a person reads and acts on: 4.5:1.
         QTest::addRow("%s, within the general limit", name) << desktop << "0.15" << 4.5;
         QTest::addRow("%s, orange", name) << desktop << "20" << 4.5;
-        // The design's pure red, kept as designed: just under 4:1 on white.
-        QTest::addRow("%s, red", name) << desktop << "50" << 3.9;
+        QTest::addRow("%s, red", name) << desktop << "50" << 4.5;
     }
 }
 
