@@ -1,7 +1,9 @@
 // The floor of a window with Halvenor's controls: the same controls from the same layout table,
-// with the same texts and font, in a window of the same size, ended right after its first paint.
+// with the same texts, font and style, in a window of the same size, ended right after its first
+// paint.
 // No bindings, no dialogs, no calculation: what Halvenor spends beyond this is its own logic.
 #include "app/window_builder.h"
+#include "app/window_style.h"
 #include "bench/first_paint.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    window_style::useProgramLook(false);
     QWidget window;
     MainControls controls;
     buildMainWindowControls(window, controls);
