@@ -114,12 +114,13 @@ void TForm1::showEnding(const calc::CalculationOutcome& outcome) {
 }
 
 void TForm1::Button4Click() {
-    const calc::CalculationOutcome outcome =
-        calc::runCalculation(gatherCalculationFields(), state_.ExposureModel);
+    const calc::CalculationFields fields = gatherCalculationFields();
+    const calc::CalculationOutcome outcome = calc::runCalculation(fields, state_.ExposureModel);
     state_.ExposureModel = outcome.model;
     state_.FoodAnnualDose = outcome.foodAnnualDoseSv;
     for (const calc::FieldWrite& write : outcome.writes) {
         applyWrite(write);
     }
+    keepForReport(fields, outcome);
     showEnding(outcome);
 }

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,8 +153,12 @@ TForm1::TForm1(DesktopServices& desktop, QWidget* parent) : QWidget(parent), des
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
     buildControls();
-    setFixedSize(ClientSize);
+    buildMenu();
+    setFixedSize(designedWindowSize());
+    placeClientArea();
     setUpTabOrder();
     wireEvents();
     runGuarded([this] { FormCreate(); });
@@ -165,12 +170,12 @@ void TForm1::buildControls() {
     for (const layout::Control& spec : layout::mainWindowControls()) {
         placeControl(spec);
     }
-    ui_.PIC = new graph::GraphView(this);
+    ui_.PIC = new graph::GraphView(client_);
     ui_.PIC->move(480, 116);
 }
 
 void TForm1::placeControl(const layout::Control& spec) {
-    QWidget* parent = spec.parent ? static_cast<QWidget*>(ui_.*spec.parent) : this;
+    QWidget* parent = spec.parent ? static_cast<QWidget*>(ui_.*spec.parent) : client_;
     QWidget* widget = createControl(spec, parent);
     std::visit([this, widget](auto member) { ui_.*member = typedControl(member, widget); },
                spec.slot);
@@ -291,20 +296,31 @@ void TForm1::changeEvent(QEvent* event) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        setFixedSize(ClientSize);
+        setFixedSize(designedWindowSize());
     }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeClientArea();
+}
+
+QSize TForm1::designedWindowSize() const {
+    return ClientSize + QSize(0, menuHeight());
+}
+
+void TForm1::placeClientArea() {
+    if (!menuBar_) {
+        return; // still being built
+    }
+    const int top = menuHeight();
+    menuBar_->setGeometry(0, 0, width(), top);
+    client_->setGeometry(0, top, width(), height() - top);
     keepMemoAnchored();
 }
 
 void TForm1::keepMemoAnchored() {
-    if (!ui_.Memo1) {
-        return; // still being built
-    }
-    const QSize growth = size() - ClientSize;
+    const QSize growth = client_->size() - ClientSize;
     ui_.Memo1->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
 }
 

@@ -14,15 +14,6 @@ namespace calc {
 
 namespace {
 
-FoodContamination readFood(const CalculationFields& fields) {
-    return {parseNumberOr(fields.iodineVegetablesText, 0),
-            parseNumberOr(fields.iodineWaterText, 0),
-            parseNumberOr(fields.caesiumVegetablesText, 0),
-            parseNumberOr(fields.caesiumWaterText, 0),
-            parseNumberOr(fields.plutoniumVegetablesText, 0),
-            parseNumberOr(fields.plutoniumWaterText, 0)};
-}
-
 void writeResultRow(WriteList& out, double dose, double natural, NaturalStyle style,
                     Output valueField, Output unitList, Output naturalField) {
     const IntervalDoseText shown = FormatIntervalDose(dose, natural, style);
@@ -80,8 +71,7 @@ class ExposureCalculator {
         out_.enable(Output::BackCalculationEnabled);
         working_.DayDifference = static_cast<std::int64_t>(inputs_.SecondPointDay) -
                                  static_cast<std::int64_t>(inputs_.FirstPointDay);
-        computeFoodDoses(readFood(fields_), fromListIndex(fields_.sexItem, Sex::Female), results_,
-                         out_);
+        computeFoodDoses(ReadFoodContamination(fields_), ReadSex(fields_), results_, out_);
         outcome_.foodAnnualDoseSv = results_.FoodAnnualDose;
         if (const Ending stop = readModelAndCheck(); stop != Ending::Completed)
             return stop;
@@ -155,6 +145,19 @@ const char* messageOf(Ending ending) {
 }
 
 } // namespace
+
+FoodContamination ReadFoodContamination(const CalculationFields& fields) {
+    return {parseNumberOr(fields.iodineVegetablesText, 0),
+            parseNumberOr(fields.iodineWaterText, 0),
+            parseNumberOr(fields.caesiumVegetablesText, 0),
+            parseNumberOr(fields.caesiumWaterText, 0),
+            parseNumberOr(fields.plutoniumVegetablesText, 0),
+            parseNumberOr(fields.plutoniumWaterText, 0)};
+}
+
+Sex ReadSex(const CalculationFields& fields) {
+    return fromListIndex(fields.sexItem, Sex::Female);
+}
 
 ExposureInputs ReadExposureInputs(const CalculationFields& fields) {
     ExposureInputs in;

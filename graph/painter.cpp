@@ -59,6 +59,10 @@ void paintDecay(QPainter& painter, const DecayLines& lines) {
 void paintPicture(QImage& bitmap, const Picture& picture) {
     QPainter painter(&bitmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    drawPicture(painter, picture);
+}
+
+void drawPicture(QPainter& painter, const Picture& picture) {
     paintFrame(painter);
     if (picture.extinctionColumn) {
         usePen(painter, ExtinctionMark, 1);

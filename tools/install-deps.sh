@@ -8,6 +8,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth time
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
