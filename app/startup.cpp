@@ -38,18 +38,17 @@ int runProgram(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     SystemDesktopServices desktop;
     try {
         TForm1 form(desktop);
-        form.createDialogs();
         if (beforeShow) {
             beforeShow(form);
         }
         showCentred(form);
-        QApplication::exec();
+        return QApplication::exec();
     } catch (const std::exception& error) {
         desktop.showError(nullptr, QString::fromUtf8(error.what()));
     } catch (...) {
         desktop.showError(nullptr, QString());
     }
-    return 0;
+    return 1;
 }
 
 } // namespace startup

@@ -7,9 +7,10 @@ class QWidget;
 
 namespace startup {
 
-// Qt's own texts in Japanese, the main window, then the date dialog and the half-life list, the
-// main window shown centred, then the event loop until the main window closes. `beforeShow` sees
-// the main window just before it is shown; the program itself passes none. Returns the exit code.
+// Qt's own texts in Japanese, the main window shown centred (its dialogs are built when first
+// opened), then the event loop until the main window closes. `beforeShow` sees the main window
+// just before it is shown; the program itself passes none. Returns the event loop's exit code,
+// or 1 when the window could not be built.
 int runProgram(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow = {});
 
 } // namespace startup

@@ -2,6 +2,7 @@
 
 #include "app/desktop_services.h"
 #include "app/internal_error.h"
+#include "app/window_builder.h"
 #include "app/window_layout.h"
 #include "graph/graph_view.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,10 +35,20 @@ constexpr QSize ClientSize(855, 548);
 constexpr QRect MemoPlace(92, 432, 761, 112);
 constexpr const char* HomePage = "https://github.com/halvenor/halvenor";
 
+} // namespace
+
 QFont windowFont() {
+    // A family that is not installed costs a fallback search for every text the window shapes:
+    // only installed ones are named.
+    QStringList families;
+    for (const QString& family : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                                  QStringLiteral("Noto Sans CJK JP")}) {
+        if (QFontDatabase::hasFamily(family)) {
+            families << family;
+        }
+    }
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(families);
     font.setPixelSize(12);
     // Unhinted glyphs keep the same advances and layout as the light hinting the desktop would
     // pick, look alike at this size, and spare the automatic hinter's analysis of every glyph,
@@ -44,6 +56,8 @@ QFont windowFont() {
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
+
+namespace {
 
 QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
@@ -145,7 +159,40 @@ template <typename Widget> Widget* typedControl(Widget* MainControls::*, QWidget
     return typed;
 }
 
+void placeControl(const layout::Control& spec, QWidget& window, MainControls& ui,
+                  RadioGroups& groups) {
+    QWidget* parent = spec.parent ? static_cast<QWidget*>(ui.*spec.parent) : &window;
+    QWidget* widget = createControl(spec, parent);
+    std::visit([&ui, widget](auto member) { ui.*member = typedControl(member, widget); },
+               spec.slot);
+    widget->setObjectName(fromUtf8(spec.name));
+    widget->setAccessibleName(fromUtf8(spec.accessibleName));
+    widget->setToolTip(fromUtf8(spec.toolTip));
+    widget->setEnabled(!(spec.flags & layout::Disabled));
+    if (spec.flags & layout::Bold) {
+        colourLabel(ui.*std::get<QLabel * MainControls::*>(spec.slot), spec.colour);
+    }
+    if (spec.kind == layout::Kind::RadioGroup) {
+        QButtonGroup* buttons =
+            fillRadioGroup(ui.*std::get<QGroupBox * MainControls::*>(spec.slot), spec);
+        (spec.items == layout::Items::Methods ? groups.methods : groups.sexes) = buttons;
+    }
+    widget->setGeometry(placeFor(spec, widget));
+    widget->setVisible(!(spec.flags & layout::Hidden));
+}
+
 } // namespace
+
+RadioGroups buildMainWindowControls(QWidget& window, MainControls& ui) {
+    window.setFont(windowFont());
+    RadioGroups groups;
+    for (const layout::Control& spec : layout::mainWindowControls()) {
+        placeControl(spec, window, ui, groups);
+    }
+    ui.PIC = new graph::GraphView(&window);
+    ui.PIC->move(480, 116);
+    return groups;
+}
 
 TForm1::TForm1(DesktopServices& desktop, QWidget* parent) : QWidget(parent), desktop_(desktop) {
     setObjectName(QStringLiteral("TForm1"));
@@ -162,37 +209,15 @@ TForm1::TForm1(DesktopServices& desktop, QWidget* parent) : QWidget(parent), des
     setUpTabOrder();
     wireEvents();
     runGuarded([this] { FormCreate(); });
+    startingUp_ = false;
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
-    for (const layout::Control& spec : layout::mainWindowControls()) {
-        placeControl(spec);
-    }
-    ui_.PIC = new graph::GraphView(client_);
-    ui_.PIC->move(480, 116);
-}
-
-void TForm1::placeControl(const layout::Control& spec) {
-    QWidget* parent = spec.parent ? static_cast<QWidget*>(ui_.*spec.parent) : client_;
-    QWidget* widget = createControl(spec, parent);
-    std::visit([this, widget](auto member) { ui_.*member = typedControl(member, widget); },
-               spec.slot);
-    widget->setObjectName(fromUtf8(spec.name));
-    widget->setAccessibleName(fromUtf8(spec.accessibleName));
-    widget->setToolTip(fromUtf8(spec.toolTip));
-    widget->setEnabled(!(spec.flags & layout::Disabled));
-    if (spec.flags & layout::Bold) {
-        colourLabel(ui_.*std::get<QLabel * MainControls::*>(spec.slot), spec.colour);
-    }
-    if (spec.kind == layout::Kind::RadioGroup) {
-        QButtonGroup* buttons =
-            fillRadioGroup(ui_.*std::get<QGroupBox * MainControls::*>(spec.slot), spec);
-        (spec.items == layout::Items::Methods ? methodButtons_ : sexButtons_) = buttons;
-    }
-    widget->setGeometry(placeFor(spec, widget));
-    widget->setVisible(!(spec.flags & layout::Hidden));
+    const RadioGroups groups = buildMainWindowControls(*client_, ui_);
+    methodButtons_ = groups.methods;
+    sexButtons_ = groups.sexes;
 }
 
 void TForm1::setUpTabOrder() {

@@ -11,7 +11,7 @@
 //   person_binding.cpp       SEXClick, Button3Click
 //   graph_binding.cpp        ComboBox14Change, TESTAX3, PICMouseMove, Edit43Change
 //   menu_binding.cpp         the menu bar, the report (copy, PDF, print) and the About box
-//   timepoints_binding.cpp   createDialogs, setUpTimePoints, the time-point part of FormCreate,
+//   timepoints_binding.cpp   the dialogs, setUpTimePoints, the time-point part of FormCreate,
 //   Button1Click,
 //                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
 //                            Edit12Change, Edit6DblClick
@@ -55,8 +55,6 @@ class TForm1 : public QWidget {
     explicit TForm1(DesktopServices& desktop, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Creates the date dialog and the half-life list, after the main window (start-up order).
-    void createDialogs();
     // The time-point part of FormCreate: start values of the day offsets, Edit1 and Label4.
     void setUpTimePoints();
 
@@ -114,6 +112,10 @@ class TForm1 : public QWidget {
     State state_;
     TForm2* dateDialog_ = nullptr;
     TForm3* halfLifeList_ = nullptr;
+    TForm2& dateDialog();
+    TForm3& halfLifeList();
+    // Set while the window builds itself, when no dialog may open.
+    bool startingUp_ = true;
 
     // --- time points (timepoints_binding.cpp) ---
     struct DatedRow {
@@ -160,7 +162,6 @@ class TForm1 : public QWidget {
     QButtonGroup* sexButtons_ = nullptr;
 
     void buildControls();
-    void placeControl(const layout::Control& spec);
     void wireEvents();
     void setUpTabOrder();
     // Runs one event handler; an error ends it and is shown in the error box, never reaching

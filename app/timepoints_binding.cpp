@@ -26,11 +26,22 @@ std::int32_t dayCountIn(const QLineEdit* field) {
 
 } // namespace
 
-void TForm1::createDialogs() {
-    const dialogs::TodayFunction today = [this] { return desktop_.today(); };
-    dateDialog_ = new TForm2(today, this);
-    halfLifeList_ = new TForm3(this);
-    connect(halfLifeList_, &TForm3::halfLifeSelected, this, &TForm1::storeSelectedHalfLife);
+// Most sessions never open a dialog: each is built when it is first needed, then kept with its
+// state between openings.
+TForm2& TForm1::dateDialog() {
+    if (dateDialog_ == nullptr) {
+        const dialogs::TodayFunction today = [this] { return desktop_.today(); };
+        dateDialog_ = new TForm2(today, this);
+    }
+    return *dateDialog_;
+}
+
+TForm3& TForm1::halfLifeList() {
+    if (halfLifeList_ == nullptr) {
+        halfLifeList_ = new TForm3(this);
+        connect(halfLifeList_, &TForm3::halfLifeSelected, this, &TForm1::storeSelectedHalfLife);
+    }
+    return *halfLifeList_;
 }
 
 void TForm1::setUpTimePoints() {
@@ -76,13 +87,14 @@ void TForm1::PickRowDate(const DatedRow& row) {
 }
 
 void TForm1::showDateDialog() {
-    // Start-up writes time point 1 before the dialogs exist; on the accident day itself that
+    // Start-up writes time point 1 before the window is shown; on the accident day itself that
     // write asks for a date, which then keeps the offset it has.
-    if (dateDialog_ == nullptr)
+    if (startingUp_)
         return;
-    dateDialog_->setDayOffset(state_.DialogDayOffset);
-    dateDialog_->exec();
-    state_.DialogDayOffset = dateDialog_->dayOffset();
+    TForm2& dialog = dateDialog();
+    dialog.setDayOffset(state_.DialogDayOffset);
+    dialog.exec();
+    state_.DialogDayOffset = dialog.dayOffset();
 }
 
 void TForm1::Button5Click() {
@@ -115,7 +127,7 @@ void TForm1::Edit12Change() {
 }
 
 void TForm1::Edit6DblClick(QLineEdit* sender) {
-    halfLifeList_->exec();
+    halfLifeList().exec();
     const double days = state_.SelectedHalfLifeDays;
     if (days == 0)
         return;

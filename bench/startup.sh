@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of Halvenor against the floor of any Qt Widgets program here (one
-# window, one label), on the offscreen platform. Runs alternate A B A B so that a change in the
-# machine's load touches both alike. See bench/README.md for what exactly is measured.
+# Start-up time and peak memory of Halvenor against two floors, on the offscreen platform: any Qt
+# Widgets program here (one window, one label), and a window with Halvenor's own controls built
+# from the same table with the same texts and font but no bindings, dialogs or logic. Runs
+# alternate A B C A B C so that a change in the machine's load touches all alike. See
+# bench/README.md for what exactly is measured.
 #
 # usage: bench/startup.sh [build directory (build/default)] [runs of each (20)]
 set -euo pipefail
@@ -10,7 +12,8 @@ build_dir=${1:-build/default}
 runs=${2:-20}
 halvenor=$build_dir/bench/startup_halvenor
 floor=$build_dir/bench/startup_floor
-for program in "$halvenor" "$floor"; do
+controls=$build_dir/bench/startup_same_controls
+for program in "$halvenor" "$floor" "$controls"; do
     [[ -x $program ]] || { echo "missing $program: build the default preset first" >&2; exit 1; }
 done
 [[ -x /usr/bin/time ]] || { echo "missing /usr/bin/time (Debian package time)" >&2; exit 1; }
@@ -46,24 +49,29 @@ median() {
 # One run of each first, not counted: it brings the programs and their libraries into the cache.
 "$halvenor" >/dev/null
 "$floor" >/dev/null
+"$controls" >/dev/null
 
-declare -a time_a time_b memory_a memory_b
+declare -a time_a time_b time_c memory_a memory_b memory_c
 for ((i = 0; i < runs; ++i)); do
     time_a+=("$(startup_us "$halvenor")")
     time_b+=("$(startup_us "$floor")")
+    time_c+=("$(startup_us "$controls")")
 done
 for ((i = 0; i < runs; ++i)); do
     memory_a+=("$(peak_kib "$halvenor")")
     memory_b+=("$(peak_kib "$floor")")
+    memory_c+=("$(peak_kib "$controls")")
 done
 
 report() {
-    local what=$1 unit=$2 scale=$3 a=$4 b=$5
-    awk -v what="$what" -v unit="$unit" -v s="$scale" -v a="$a" -v b="$b" -v n="$runs" 'BEGIN {
-        printf "%-30s median of %d  Halvenor %8.1f %s  floor %8.1f %s  ratio %.2f\n",
-               what, n, a / s, unit, b / s, unit, a / b }'
+    local what=$1 unit=$2 scale=$3 a=$4 b=$5 c=$6
+    awk -v what="$what" -v unit="$unit" -v s="$scale" -v a="$a" -v b="$b" -v c="$c" -v n="$runs" 'BEGIN {
+        printf "%-24s median of %d  Halvenor %7.1f %s  one-label floor %7.1f %s (x%.2f)  same-controls floor %7.1f %s (x%.2f)\n",
+               what, n, a / s, unit, b / s, unit, a / b, c / s, unit, a / c }'
 }
-report "start-up to first paint" ms 1000 \
-    "$(printf '%s\n' "${time_a[@]}" | median)" "$(printf '%s\n' "${time_b[@]}" | median)"
-report "peak resident memory" MiB 1024 \
-    "$(printf '%s\n' "${memory_a[@]}" | median)" "$(printf '%s\n' "${memory_b[@]}" | median)"
+medians() {
+    local -n values=$1
+    printf '%s\n' "${values[@]}" | median
+}
+report "start-up to first paint" ms 1000 "$(medians time_a)" "$(medians time_b)" "$(medians time_c)"
+report "peak resident memory" MiB 1024 "$(medians memory_a)" "$(medians memory_b)" "$(medians memory_c)"

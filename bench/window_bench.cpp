@@ -30,10 +30,9 @@ class CountingDesktop final : public DesktopServices {
     int boxes = 0;
 };
 
-// The window as at start-up: main window, then the dialogs, then shown.
+// The window as at start-up, shown.
 struct ShownWindow {
     ShownWindow() {
-        form.createDialogs();
         form.show();
         QApplication::processEvents();
     }

@@ -192,11 +192,17 @@ void CalculationBindingTest::derivedSharesAreNotComplemented() {
     f.click("Button4");
     QVERIFY(f.desktop.errors.isEmpty());
     QVERIFY(f.desktop.messages.isEmpty());
-    const double first = f.text("Edit34").toDouble();
-    const double second = f.text("Edit35").toDouble();
-    QVERIFY2(first > 0 && second > 0, qPrintable(f.text("Edit34") + " / " + f.text("Edit35")));
-    QVERIFY(f.text("Edit34").size() <= 7);
-    QVERIFY(f.text("Edit35").size() <= 7);
+    // Each share shows the calculation's own text; complementing one would rewrite it as 100
+    // minus the other (56.8 for the solved 56.7999).
+    calc::CalculationFields fields = freshStartFields(f.form);
+    fields.method = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
+    fields.firstReadingText = "1";
+    fields.secondReadingText = "0.5";
+    const calc::CalculationOutcome expected = calc::runCalculation(fields, {});
+    const calc::ShownResults shown(expected.writes);
+    QCOMPARE(f.text("Edit34"), QString::fromStdString(*shown[calc::Output::Percent1].text));
+    QCOMPARE(f.text("Edit35"), QString::fromStdString(*shown[calc::Output::Percent2].text));
+    QVERIFY(f.text("Edit34").toDouble() + f.text("Edit35").toDouble() != 100);
     QVERIFY(!f.form.state().MixPercentGuard);
     // The user's own typing is complemented again afterwards.
     f.type("Edit34", "40");

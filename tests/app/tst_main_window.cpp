@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,8 +294,12 @@ void MainWindowTest::fontAndLegendColours() {
     QFETCH(QString, label);
     QFETCH(QColor, colour);
     MainWindowFixture f;
-    QCOMPARE(f.form.font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
-    QVERIFY(f.form.font().families().contains(QStringLiteral("IPAPGothic")));
+    // The design's family where it is installed, else IPA P Gothic, drawn to the same metrics.
+    const QString designed = QStringLiteral("ＭＳ Ｐゴシック");
+    const QString expected =
+        QFontDatabase::hasFamily(designed) ? designed : QStringLiteral("IPAPGothic");
+    QCOMPARE(f.form.font().families().value(0), expected);
+    QCOMPARE(QFontInfo(f.form.font()).family(), expected);
     QCOMPARE(f.form.font().pixelSize(), 12);
     const QLabel* legend = f.find<QLabel>(qPrintable(label));
     QCOMPARE(legend->palette().color(QPalette::WindowText), colour);

@@ -46,6 +46,7 @@ class GraphWindowTest : public QObject {
     void backCalculation_data();
     void backCalculation();
     void backCalculationFaultWritesNothing();
+    void backCalculationSharesLastIntoTheGraph();
 
   private:
     // Sets the method, half-life, shares, last stay day and period, then presses "線量計算".
@@ -307,6 +308,27 @@ void GraphWindowTest::backCalculationFaultWritesNothing() {
     QCOMPARE(f.desktop.errors.size(), 1);
     QCOMPARE(f.text("Edit44"), QStringLiteral("450"));
     QCOMPARE(f.text("Edit46"), QStringLiteral("83.09"));
+}
+
+// The back-calculation reads the two share fields into the model for good: the next drawing and
+// readout show those shares, as if the calculation had been made with them.
+void GraphWindowTest::backCalculationSharesLastIntoTheGraph() {
+    guitest::MainWindowFixture rewritten;
+    calculate(rewritten, 3, "8.0207", NoStayEnd, 0, "70", "30");
+    rewritten.type("Edit34", "40");
+    QCOMPARE(rewritten.text("Edit35"), QStringLiteral("60"));
+    backCalculate(rewritten, 16);
+    rewritten.combo("ComboBox14")->setCurrentIndex(1);
+    movePointer(rewritten, 50);
+
+    guitest::MainWindowFixture calculated;
+    calculate(calculated, 3, "8.0207", NoStayEnd, 1, "40", "60");
+    movePointer(calculated, 50);
+
+    QCOMPARE(rewritten.text("Edit40"), calculated.text("Edit40"));
+    QCOMPARE(rewritten.text("Edit41"), calculated.text("Edit41"));
+    QCOMPARE(rewritten.text("Edit39"), calculated.text("Edit39"));
+    QCOMPARE(picture(rewritten), picture(calculated));
 }
 
 QTEST_MAIN(GraphWindowTest)

@@ -447,7 +447,6 @@ void RandomRun::survivesRandomActions() {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     guitest::FakeDesktopServices desktop;
     TForm1 form(desktop);
-    form.createDialogs();
     form.show();
     DialogDriver driver(random);
     RandomSession session(form, desktop, random);

@@ -108,7 +108,6 @@ DesktopServices& withFixedLocale(FakeDesktopServices& desktop) {
 } // namespace
 
 MainWindowFixture::MainWindowFixture() : form(withFixedLocale(desktop)) {
-    form.createDialogs();
     form.show();
 }
 

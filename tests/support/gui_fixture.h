@@ -88,7 +88,7 @@ template <typename Widget> Widget* findNamed(const QObject* root, const QString&
     return widget;
 }
 
-// A fresh main window, built and shown as at start-up (main window, then the dialogs).
+// A fresh main window, built and shown as at start-up.
 class MainWindowFixture {
   public:
     MainWindowFixture();
