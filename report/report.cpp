@@ -59,26 +59,10 @@ class InputRows {
         Section section{"入力(計算が読んだ値)", Placement::Left, {}, {}};
         std::vector<Row>& rows = section.rows;
         rows.push_back({"計算方法", nameOf(calc::methodNames(), in_.Method), "", {}, {}});
-        if (calc::readsFirstHalfLife(in_.Method)) {
-            rows.push_back({"核種１ 半減期",
-                            number(in_.HalfLife1),
-                            nameOf(calc::timeUnitNames(), in_.HalfLife1Unit),
-                            {},
-                            {}});
-        }
-        if (calc::readsMixShares(in_.Method)) {
-            rows.push_back({"核種１ 割合(%)", number(in_.Percent1), "%", {}, {}});
-        }
-        if (calc::isNuclideMixMethod(in_.Method)) {
-            rows.push_back({"核種2 半減期",
-                            number(in_.HalfLife2),
-                            nameOf(calc::timeUnitNames(), in_.HalfLife2Unit),
-                            {},
-                            {}});
-        }
-        if (calc::readsMixShares(in_.Method)) {
-            rows.push_back({"核種2 割合(%)", number(in_.Percent2), "%", {}, {}});
-        }
+        addNuclide(rows, "核種１", in_.HalfLife1, in_.HalfLife1Unit, in_.Percent1,
+                   calc::readsFirstHalfLife(in_.Method));
+        addNuclide(rows, "核種2", in_.HalfLife2, in_.HalfLife2Unit, in_.Percent2,
+                   calc::isNuclideMixMethod(in_.Method));
         addTimePoint(rows, "時間指定１", in_.FirstPointDay, in_.FirstReading, in_.FirstReadingUnit,
                      true);
         addTimePoint(rows, "時間指定２", in_.SecondPointDay, in_.SecondReading,
@@ -118,6 +102,18 @@ class InputRows {
     }
 
   private:
+    // A nuclide's half-life where the method reads it, and its share where the user typed it.
+    void addNuclide(std::vector<Row>& rows, const std::string& name, double halfLife,
+                    calc::TimeUnit unit, double percent, bool halfLifeRead) const {
+        if (halfLifeRead) {
+            rows.push_back(
+                {name + " 半減期", number(halfLife), nameOf(calc::timeUnitNames(), unit), {}, {}});
+        }
+        if (calc::readsMixShares(in_.Method)) {
+            rows.push_back({name + " 割合(%)", number(percent), "%", {}, {}});
+        }
+    }
+
     void addTimePoint(std::vector<Row>& rows, const std::string& name, std::int32_t offset,
                       double reading, calc::DoseRateUnit unit, bool readingRead) const {
         const std::optional<chrono::year_month_day> date = dateAt(done_.today, offset);
