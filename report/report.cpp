@@ -151,22 +151,23 @@ class ShownRows {
         : titles_(done.titles), shown_(done.outcome.writes) {}
 
     // The row of an output the calculation wrote, with the unit of its list or a fixed unit.
-    void add(std::vector<Row>& rows, Output value, std::optional<Output> unitList,
+    // False for an output it did not write.
+    bool add(std::vector<Row>& rows, Output value, std::optional<Output> unitList,
              std::string_view fixedUnit = "") const {
         const calc::ShownOutput& shown = shown_[value];
         if (!shown.text) {
-            return;
+            return false;
         }
         const std::string unit = unitList ? std::string(shown_.itemText(*unitList).value_or(""))
                                           : std::string(fixedUnit);
         rows.push_back({title(value), *shown.text, unit, {}, shown.colour});
+        return true;
     }
 
     // A dose row: total, unit and natural part.
     void addDose(std::vector<Row>& rows, Output value, Output unitList,
                  std::optional<Output> natural) const {
-        add(rows, value, unitList);
-        if (natural && !rows.empty() && shown_[*natural].text) {
+        if (add(rows, value, unitList) && natural && shown_[*natural].text) {
             rows.back().natural = *shown_[*natural].text;
         }
     }

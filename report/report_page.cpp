@@ -159,7 +159,8 @@ class PagePainter {
     // The value column takes what the label, unit and natural columns leave; a longer value
     // wraps onto further lines.
     static double valueWidth(const std::array<double, 4>& widths, double width) {
-        return std::min(widths[1], width - widths[0] - widths[2] - widths[3]);
+        constexpr double Narrowest = PageWidth / 10;
+        return std::max(Narrowest, std::min(widths[1], width - widths[0] - widths[2] - widths[3]));
     }
 
     static double rowHeight(const Row& row, const std::array<double, 4>& widths, double width) {
