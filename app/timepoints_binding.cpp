@@ -7,8 +7,8 @@
 #include "app/field_text.h"
 #include "calc/display.h"
 #include "calc/parse.h"
-#include "dialogs/day_count.h"
 #include "dialogs/half_life.h"
+#include "dialogs/qt_dates.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform3.h"
 #include "dialogs/time_points.h"
@@ -45,13 +45,13 @@ TForm3& TForm1::halfLifeList() {
 }
 
 void TForm1::setUpTimePoints() {
-    const std::int32_t baseline = dialogs::DayOffsetFrom(
-        dialogs::DayCountBetween(desktop_.today(), dialogs::AccidentBaseline()));
+    const std::int32_t baseline = dialogs::DayOffsetOf(dialogs::AccidentBaseline(),
+                                                       dialogs::CalendarDateOf(desktop_.today()));
     state_.DialogDayOffset = baseline;
     state_.FirstPointDay = baseline;
     state_.SecondPointDay = 0;
     writeFieldText(ui_.Edit1, QString::number(-static_cast<std::int64_t>(baseline)));
-    ui_.Label4->setText(dialogs::BeforeWording());
+    ui_.Label4->setText(QString::fromStdString(dialogs::BeforeWording()));
 }
 
 void TForm1::Button1Click() {
@@ -70,7 +70,8 @@ void TForm1::Button9Click() {
 void TForm1::PickRowDate(const DatedRow& row) {
     QLineEdit* dayField = row.dayField;
     QLabel* wording = row.wording;
-    state_.DialogDayOffset = dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text());
+    state_.DialogDayOffset =
+        dialogs::DialogOffsetFromRow(dayCountIn(dayField), wording->text().toStdString());
     showDateDialog();
     if (row.mustPrecedeFirstPoint && state_.DialogDayOffset >= state_.FirstPointDay) {
         desktop_.showMessage(nullptr, QStringLiteral("時間指定1より前を指定してください"),
@@ -78,10 +79,11 @@ void TForm1::PickRowDate(const DatedRow& row) {
         return;
     }
     state_.*row.offset = state_.DialogDayOffset;
-    writeFieldText(dayField, dialogs::RowTextFor(state_.*row.offset).dayField);
+    writeFieldText(dayField,
+                   QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).dayField));
     // Writing the day field may have run the row again (a day count of 0 asks for a date once
     // more), so the wording follows the offset as it stands now.
-    wording->setText(dialogs::RowTextFor(state_.*row.offset).wording);
+    wording->setText(QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).wording));
     if (row.mustPrecedeFirstPoint)
         Edit43Change();
 }

@@ -3,7 +3,7 @@
 // six week rows of day numbers. It holds one date, shows that date's month with the day selected,
 // lets the user select another day of the month, and steps by month and by year with the day
 // clamped to the target month.
-#include "dialogs/time_points.h"
+#include "dialogs/qt_dates.h"
 
 #include <QDate>
 #include <QTableWidget>

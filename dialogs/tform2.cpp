@@ -1,7 +1,8 @@
 #include "dialogs/tform2.h"
 
 #include "dialogs/ccalendar.h"
-#include "dialogs/day_count.h"
+#include "dialogs/qt_dates.h"
+#include "dialogs/time_points.h"
 
 #include <QPushButton>
 
@@ -73,8 +74,8 @@ void TForm2::Button4Click() {
 }
 
 void TForm2::Button5Click() {
-    dayOffset_ =
-        dialogs::DayOffsetFrom(dialogs::DayCountBetween(today_(), CCalendar1->CalendarDate()));
+    dayOffset_ = dialogs::DayOffsetOf(dialogs::CalendarDateOf(CCalendar1->CalendarDate()),
+                                      dialogs::CalendarDateOf(today_()));
     accept();
 }
 

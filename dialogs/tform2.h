@@ -2,7 +2,7 @@
 // The date dialog: turns a day offset from today into a date on a month calendar and, when the
 // user confirms, the chosen date back into an offset. Closing it any other way keeps the offset
 // it was given.
-#include "dialogs/time_points.h"
+#include "dialogs/qt_dates.h"
 
 #include <QDialog>
 

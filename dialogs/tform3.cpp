@@ -11,6 +11,13 @@ constexpr QSize ClientSize{230, 212};
 constexpr QSize ButtonSize{75, 25};
 constexpr int ListBottomGap = 31; // room for the close button under the list
 
+QStringList halfLifeEntryTexts() {
+    QStringList texts;
+    for (const std::string_view entry : dialogs::HalfLifeEntries())
+        texts.append(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    return texts;
+}
+
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
@@ -20,7 +27,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->addItems(dialogs::HalfLifeEntries());
+    ListBox1->addItems(halfLifeEntryTexts());
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox1Click);
     closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
     closeButton_->setObjectName(QStringLiteral("Button1"));
@@ -33,7 +40,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 void TForm3::ListBox1Click() {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
     if (!selected.isEmpty())
-        emit halfLifeSelected(dialogs::HalfLifeDaysOfEntry(selected.front()->text()));
+        emit halfLifeSelected(dialogs::HalfLifeDaysOfEntry(selected.front()->text().toStdString()));
 }
 
 void TForm3::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,7 @@
 #include "dialogs/time_points.h"
 
+#include "dialogs/day_count.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -20,24 +22,28 @@ std::int32_t DayOffsetFrom(std::int64_t days) {
         days, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-QDate AccidentBaseline() {
-    return QDate(2011, 3, 11);
+std::int32_t DayOffsetOf(std::chrono::year_month_day date, std::chrono::year_month_day today) {
+    return DayOffsetFrom(DayCountBetween(today, date));
 }
 
-QString BeforeWording() {
-    return QStringLiteral("日前の放射線");
+std::chrono::year_month_day AccidentBaseline() {
+    return std::chrono::year(2011) / std::chrono::March / 11;
 }
-QString AfterWording() {
-    return QStringLiteral("日後の放射線");
+
+std::string BeforeWording() {
+    return "日前の放射線";
+}
+std::string AfterWording() {
+    return "日後の放射線";
 }
 
 RowText RowTextFor(std::int32_t offset) {
     if (offset > 0)
-        return {QString::number(offset), AfterWording()};
-    return {QString::number(-static_cast<std::int64_t>(offset)), BeforeWording()};
+        return {std::to_string(offset), AfterWording()};
+    return {std::to_string(-static_cast<std::int64_t>(offset)), BeforeWording()};
 }
 
-std::int32_t DialogOffsetFromRow(std::int32_t typedDays, const QString& wording) {
+std::int32_t DialogOffsetFromRow(std::int32_t typedDays, std::string_view wording) {
     return wording == BeforeWording() ? negatedOrZero(typedDays) : typedDays;
 }
 

@@ -1,39 +1,39 @@
 #pragma once
 // Rules of the dated rows of the main window, kept apart from any widget. A day offset is a
 // signed count of whole days from today's local date: negative before today, 0 today, positive
-// after today.
-#include <QDate>
-#include <QString>
-
+// after today. Texts are UTF-8.
+#include <chrono>
 #include <cstdint>
-#include <functional>
+#include <string>
+#include <string_view>
 
 namespace dialogs {
-
-// Where today's date comes from, so that tests can fix it.
-using TodayFunction = std::function<QDate()>;
 
 // A day count as a day offset; counts beyond the 32-bit range (a clock set absurdly far off)
 // stop at its ends.
 std::int32_t DayOffsetFrom(std::int64_t days);
 
-// The start value of time point 1.
-QDate AccidentBaseline();
+// The day offset of a calendar date: whole days from `today` to `date`, stopping at the ends of
+// the 32-bit range like every day offset; 0 when either is not a real date.
+std::int32_t DayOffsetOf(std::chrono::year_month_day date, std::chrono::year_month_day today);
 
-QString BeforeWording(); // "日前の放射線": the day field counts back from today
-QString AfterWording();  // "日後の放射線": the day field counts forward from today
+// The start value of time point 1.
+std::chrono::year_month_day AccidentBaseline();
+
+std::string BeforeWording(); // "日前の放射線": the day field counts back from today
+std::string AfterWording();  // "日後の放射線": the day field counts forward from today
 
 // What a dated row shows for an offset: the day count without sign and the wording beside it.
 // Today counts as "before", so an offset of 0 reads "0" with the before wording.
 struct RowText {
-    QString dayField;
-    QString wording;
+    std::string dayField;
+    std::string wording;
 };
 RowText RowTextFor(std::int32_t offset);
 
 // The offset handed to the date dialog from a row: the typed day count, counted back from today
 // when the row reads the before wording.
-std::int32_t DialogOffsetFromRow(std::int32_t typedDays, const QString& wording);
+std::int32_t DialogOffsetFromRow(std::int32_t typedDays, std::string_view wording);
 
 // The offset after a day count is typed into a row's day field: the typed number keeps the row's
 // present sense (an offset of 0 counts as before). A typed count whose signed value leaves the

@@ -10,8 +10,8 @@ inline constexpr int CanvasHeight = 245;
 inline constexpr int TableSlots = 400;
 
 struct ColumnTables {
-    std::array<float, TableSlots>
-        ExcessHeights{}; // pixel height above the background, both nuclides
+    // Pixel height above the background, both nuclides.
+    std::array<float, TableSlots> ExcessHeights{};
     std::array<float, TableSlots> Nuclide1Heights{}; // the nuclide-1 part of it
 };
 

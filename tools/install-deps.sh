@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-translations-l10n qt6-qpa-plugins
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once as built for use, once under the
-# address and undefined-behaviour sanitizers; then fuzzes the calculation for a short fixed time.
+# Installs what is missing, checks that every C++ file is formatted, builds, and runs every test:
+# once as built for use, once under the address and undefined-behaviour sanitizers; then fuzzes
+# the calculation for a short fixed time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+bash tools/format-check.sh
 jobs=$(nproc)
 for preset in default asan fuzz; do
   cmake --preset "$preset"

@@ -1,6 +1,7 @@
 #include "calc/display.h"
 
 #include "calc/fault.h"
+#include "tests/support/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace calc {
 namespace {
+
+using texttest::utf8;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -26,7 +29,7 @@ struct GeneralCase {
 class GeneralTextRule : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(GeneralTextRule, Writes) {
-    EXPECT_EQ(GeneralText(GetParam().value), GetParam().expected);
+    EXPECT_EQ(utf8(GeneralText(GetParam().value)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,8 +70,8 @@ TEST_P(IntervalDoseRule, ChoosesUnitFromDoseAndCutsDigits) {
     const IntervalCase& c = GetParam();
     const IntervalDoseText shown = FormatIntervalDose(c.dose, c.natural, c.style);
     EXPECT_EQ(shown.unitItem, c.unitItem);
-    EXPECT_EQ(shown.value, c.value);
-    EXPECT_EQ(shown.natural, c.naturalText);
+    EXPECT_EQ(utf8(shown.value), utf8(c.value));
+    EXPECT_EQ(utf8(shown.natural), utf8(c.naturalText));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +126,7 @@ class FoodDoseRule : public testing::TestWithParam<UnitCase> {};
 
 TEST_P(FoodDoseRule, ScalesWithStrictSteps) {
     const UnitText shown = FormatFoodDose(GetParam().value);
-    EXPECT_EQ(shown.text, GetParam().text);
+    EXPECT_EQ(utf8(shown.text), utf8(GetParam().text));
     EXPECT_EQ(shown.unitItem, GetParam().unitItem);
 }
 
@@ -142,7 +145,7 @@ class DoseRateRule : public testing::TestWithParam<UnitCase> {};
 
 TEST_P(DoseRateRule, ChoosesUnitFromExcessAndShowsTotal) {
     const UnitText shown = FormatDoseRate(GetParam().value, GetParam().background);
-    EXPECT_EQ(shown.text, GetParam().text);
+    EXPECT_EQ(utf8(shown.text), utf8(GetParam().text));
     EXPECT_EQ(shown.unitItem, GetParam().unitItem);
 }
 
@@ -196,7 +199,7 @@ struct RiskCase {
 class RiskValueRule : public testing::TestWithParam<RiskCase> {};
 
 TEST_P(RiskValueRule, Writes) {
-    EXPECT_EQ(FormatRiskValue(GetParam().percent), GetParam().expected);
+    EXPECT_EQ(utf8(FormatRiskValue(GetParam().percent)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +232,7 @@ struct ClipCase {
 class ClipToSevenRule : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipToSevenRule, Keeps) {
-    EXPECT_EQ(ClipToSeven(GetParam().text), GetParam().expected);
+    EXPECT_EQ(utf8(ClipToSeven(GetParam().text)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,3 +1,4 @@
+#include "tests/support/utf8_text.h"
 #include "window_fields.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace {
 using test::lastItem;
 using test::lastText;
 using test::startUpFields;
+using texttest::utf8;
 
 struct FoodCase {
     std::string name;
@@ -30,14 +32,14 @@ TEST_P(FoodDoses, ShowEachNuclideAndTheSum) {
     fields.*c.field = c.contamination;
     fields.sexItem = c.sexItem;
     const CalculationOutcome outcome = runCalculation(fields, {});
-    EXPECT_EQ(lastText(outcome, c.doseField), c.doseText);
+    EXPECT_EQ(utf8(lastText(outcome, c.doseField)), utf8(c.doseText));
     const Output unitList = c.doseField == Output::IodineFoodDose ? Output::IodineFoodDoseUnit
                             : c.doseField == Output::CaesiumFoodDose
                                 ? Output::CaesiumFoodDoseUnit
                                 : Output::PlutoniumFoodDoseUnit;
     EXPECT_EQ(lastItem(outcome, unitList), c.unitItem);
     EXPECT_EQ(lastItem(outcome, Output::FoodAnnualDoseUnit), c.unitItem);
-    EXPECT_EQ(lastText(outcome, Output::FoodAnnualDose), c.sumAfterCut);
+    EXPECT_EQ(utf8(lastText(outcome, Output::FoodAnnualDose)), utf8(c.sumAfterCut));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +61,7 @@ TEST(FoodDoses, EmptyFieldsGiveZeroInMicroSieverts) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
     for (const Output field : {Output::IodineFoodDose, Output::CaesiumFoodDose,
                                Output::PlutoniumFoodDose, Output::FoodAnnualDose})
-        EXPECT_EQ(lastText(outcome, field), "0") << outputName(field);
+        EXPECT_EQ(utf8(lastText(outcome, field)), utf8("0")) << outputName(field);
     for (const Output list : {Output::IodineFoodDoseUnit, Output::CaesiumFoodDoseUnit,
                               Output::PlutoniumFoodDoseUnit, Output::FoodAnnualDoseUnit})
         EXPECT_EQ(lastItem(outcome, list), 2) << outputName(list);
@@ -82,8 +84,8 @@ TEST(FoodDoses, AreWrittenEvenWhenAnInputCheckStops) {
     fields.firstReadingText = "0.03";
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::BelowBackground);
-    EXPECT_EQ(lastText(outcome, Output::FoodAnnualDose),
-              "4.821168"); // not cut: the calculation did not complete
+    EXPECT_EQ(utf8(lastText(outcome, Output::FoodAnnualDose)),
+              utf8("4.821168")); // not cut: the calculation did not complete
     EXPECT_NEAR(outcome.foodAnnualDoseSv, 0.004821168, 1e-15);
 }
 

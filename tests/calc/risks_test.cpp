@@ -1,6 +1,7 @@
 #include "calc/risks.h"
 #include "calc/writes.h"
 
+#include "tests/support/utf8_text.h"
 #include "window_fields.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,16 @@ namespace {
 
 using test::lastText;
 using test::startUpFields;
+using texttest::utf8;
 
 TEST(Risks, StartUpInputsGiveTheKnownFigures) {
     const CalculationOutcome outcome = runCalculation(startUpFields(), {});
-    EXPECT_EQ(lastText(outcome, Output::EstimatedLifetimeRisk), "0");
-    EXPECT_EQ(lastText(outcome, Output::FirstYearRisk), "0.00011");
-    EXPECT_EQ(lastText(outcome, Output::LifetimeRisk), "0.00012");
-    EXPECT_EQ(lastText(outcome, Output::FirstYearMaxRisk), "0.00048");
-    EXPECT_EQ(lastText(outcome, Output::Verdict), "一般の放射線量限度(国内自然との合算)以内です");
+    EXPECT_EQ(utf8(lastText(outcome, Output::EstimatedLifetimeRisk)), utf8("0"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::FirstYearRisk)), utf8("0.00011"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::LifetimeRisk)), utf8("0.00012"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::FirstYearMaxRisk)), utf8("0.00048"));
+    EXPECT_EQ(utf8(lastText(outcome, Output::Verdict)),
+              utf8("一般の放射線量限度(国内自然との合算)以内です"));
 }
 
 // Without background and food every figure is a plain coefficient times a dose.
@@ -83,7 +86,7 @@ class VerdictLadder : public testing::TestWithParam<VerdictCase> {};
 // With a background of 0 the natural level V is exactly 0, so the edges are exact.
 TEST_P(VerdictLadder, PlacesTheYearsDose) {
     const Verdict verdict = ShowVerdict(GetParam().foodSv, GetParam().annualMilliSv, 0);
-    EXPECT_EQ(verdict.message, GetParam().message);
+    EXPECT_EQ(utf8(verdict.message), utf8(GetParam().message));
     EXPECT_EQ(verdict.colour, GetParam().colour);
 }
 
@@ -110,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VerdictLadder, StartUpBackgroundSetsTheNaturalLevel) {
     // V = 0.00005 mSv/h over a year = 0.438288 mSv.
-    EXPECT_EQ(ShowVerdict(0, 0.438, 0.00005).message, "自然放射線平均値以内です");
-    EXPECT_EQ(ShowVerdict(0, 0.439, 0.00005).message,
-              "一般の放射線量限度(国内自然との合算)以内です");
+    EXPECT_EQ(utf8(ShowVerdict(0, 0.438, 0.00005).message), utf8("自然放射線平均値以内です"));
+    EXPECT_EQ(utf8(ShowVerdict(0, 0.439, 0.00005).message),
+              utf8("一般の放射線量限度(国内自然との合算)以内です"));
     EXPECT_EQ(ShowVerdict(0, 0.438288 + 260, 0.00005).colour, VerdictColour::Red);
 }
 

@@ -2,15 +2,21 @@
 #include "dialogs/day_count.h"
 #include "dialogs/half_life.h"
 #include "dialogs/time_points.h"
+#include "tests/support/utf8_text.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace {
+
+using texttest::utf8;
 
 // Every case table row carries a name; ctest shows it instead of the row's bytes.
 template <typename Case>
@@ -36,8 +42,9 @@ class RowText : public testing::TestWithParam<RowTextCase> {};
 TEST_P(RowText, ShowsTheCountWithoutSignAndItsWording) {
     const auto& c = GetParam();
     const dialogs::RowText text = dialogs::RowTextFor(c.offset);
-    EXPECT_EQ(text.dayField.toStdString(), c.dayField);
-    EXPECT_EQ(text.wording, c.after ? dialogs::AfterWording() : dialogs::BeforeWording());
+    EXPECT_EQ(utf8(text.dayField), utf8(c.dayField));
+    EXPECT_EQ(utf8(text.wording),
+              utf8(c.after ? dialogs::AfterWording() : dialogs::BeforeWording()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, RowText,
@@ -49,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, RowText,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Wording, IsTheRowText) {
-    EXPECT_EQ(dialogs::BeforeWording().toStdString(), "日前の放射線");
-    EXPECT_EQ(dialogs::AfterWording().toStdString(), "日後の放射線");
+    EXPECT_EQ(utf8(dialogs::BeforeWording()), utf8("日前の放射線"));
+    EXPECT_EQ(utf8(dialogs::AfterWording()), utf8("日後の放射線"));
 }
 
 struct TypedCase {
@@ -82,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DialogOffsetFromRow, CountsBackOnlyUnderTheBeforeWording) {
     EXPECT_EQ(dialogs::DialogOffsetFromRow(12, dialogs::BeforeWording()), -12);
     EXPECT_EQ(dialogs::DialogOffsetFromRow(12, dialogs::AfterWording()), 12);
-    EXPECT_EQ(dialogs::DialogOffsetFromRow(12, QStringLiteral("日後")), 12);
+    EXPECT_EQ(dialogs::DialogOffsetFromRow(12, "日後"), 12);
     EXPECT_EQ(dialogs::DialogOffsetFromRow(Int32Min, dialogs::BeforeWording()), 0);
 }
 
@@ -92,10 +99,18 @@ TEST(DayOffsetFrom, StopsAtTheEndsOfThe32BitRange) {
     EXPECT_EQ(dialogs::DayOffsetFrom(std::int64_t{Int32Min} - 1), Int32Min);
 }
 
+// A calendar date written as three numbers in a case table.
+struct Date {
+    int year;
+    unsigned month;
+    unsigned day;
+    operator std::chrono::year_month_day() const { return std::chrono::year(year) / month / day; }
+};
+
 struct DayCountCase {
     const char* name;
-    QDate from;
-    QDate to;
+    Date from;
+    Date to;
     std::int64_t expected;
 };
 
@@ -115,19 +130,45 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCountCase{"acrossCenturies", {1900, 1, 1}, {2100, 1, 1}, 73049}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Known day counts over the whole span the calendar can hold, years 1 to 9999.
+INSTANTIATE_TEST_SUITE_P(
+    CalendarSpan, DayCount,
+    testing::Values(DayCountCase{"firstToLastCalendarDay", {1, 1, 1}, {9999, 12, 31}, 3652058},
+                    DayCountCase{"lastToFirstCalendarDay", {9999, 12, 31}, {1, 1, 1}, -3652058},
+                    DayCountCase{"yearOneToUnixEpoch", {1, 1, 1}, {1970, 1, 1}, 719162},
+                    DayCountCase{"yearOneIsCommon", {1, 1, 1}, {2, 1, 1}, 365},
+                    DayCountCase{"yearFourIsLeap", {4, 2, 28}, {4, 3, 1}, 2},
+                    DayCountCase{"year1900IsCommon", {1900, 2, 28}, {1900, 3, 1}, 1},
+                    DayCountCase{"year2000IsLeap", {2000, 2, 28}, {2000, 3, 1}, 2},
+                    DayCountCase{"fourHundredYearCycle", {1600, 1, 1}, {2000, 1, 1}, 146097},
+                    DayCountCase{"year9996IsLeap", {9996, 1, 1}, {9997, 1, 1}, 366},
+                    DayCountCase{"year9998IsCommon", {9998, 1, 1}, {9999, 1, 1}, 365},
+                    DayCountCase{"accidentToLastDay", {2011, 3, 11}, {9999, 12, 31}, 2917852},
+                    DayCountCase{"firstDayToAccident", {1, 1, 1}, {2011, 3, 11}, 734206},
+                    DayCountCase{"leapDayOfACommonYearIsNoDate", {2011, 2, 29}, {2011, 3, 1}, 0},
+                    DayCountCase{"thirteenthMonthIsNoDate", {2011, 3, 11}, {2011, 13, 1}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The one call that turns a date into a day offset: counted from today to the date.
+TEST(DayOffsetOf, CountsFromTodayToTheDate) {
+    EXPECT_EQ(dialogs::DayOffsetOf(dialogs::AccidentBaseline(), Date{2024, 6, 1}), -4831);
+    EXPECT_EQ(dialogs::DayOffsetOf(Date{9999, 12, 31}, Date{2011, 3, 11}), 2917852);
+    EXPECT_EQ(dialogs::DayOffsetOf(Date{2023, 2, 29}, Date{2024, 6, 1}), 0);
+}
+
 TEST(HalfLifeEntries, AreTheThirtyOneNuclidesInListOrder) {
-    const QStringList& entries = dialogs::HalfLifeEntries();
-    ASSERT_EQ(entries.size(), 31);
-    EXPECT_EQ(entries.front().toStdString(), "ベリリウム7 53.6日");
-    EXPECT_EQ(entries.at(14).toStdString(), "ヨウ素131 8.02070日");
-    EXPECT_EQ(entries.back().toStdString(), "プルトニウム240 6561年");
-    for (const QString& entry : entries)
-        EXPECT_GT(dialogs::HalfLifeDaysOfEntry(entry), 0) << entry.toStdString();
+    const std::span<const std::string_view> entries = dialogs::HalfLifeEntries();
+    ASSERT_EQ(entries.size(), 31u);
+    EXPECT_EQ(utf8(entries.front()), utf8("ベリリウム7 53.6日"));
+    EXPECT_EQ(utf8(entries[14]), utf8("ヨウ素131 8.02070日"));
+    EXPECT_EQ(utf8(entries.back()), utf8("プルトニウム240 6561年"));
+    for (const std::string_view entry : entries)
+        EXPECT_GT(dialogs::HalfLifeDaysOfEntry(entry), 0) << entry;
 }
 
 struct EntryCase {
     const char* name;
-    const char* entry;
+    std::string entry;
     double days;
 };
 
@@ -135,7 +176,7 @@ class EntryHalfLife : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryHalfLife, IsReadInDays) {
     const auto& c = GetParam();
-    EXPECT_EQ(dialogs::HalfLifeDaysOfEntry(QString::fromUtf8(c.entry)), c.days);
+    EXPECT_EQ(dialogs::HalfLifeDaysOfEntry(c.entry), c.days);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"noSpace", "ヨウ素131", 0}, EntryCase{"noUnit", "名前 12.5", 0},
                     EntryCase{"unknownUnit", "名前 12.5秒", 0},
                     EntryCase{"noNumber", "名前 約日", 0},
-                    EntryCase{"nothingAfterSpace", "名前 ", 0}),
+                    EntryCase{"nothingAfterSpace", "名前 ", 0},
+                    // Only the first 999 characters after the space count: here the unit
+                    // character ends them, and the "時" after it is cut away.
+                    EntryCase{"readUpTo999Characters", "名前 " + std::string(997, '0') + "5日時",
+                              5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FieldCase {

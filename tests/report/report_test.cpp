@@ -2,16 +2,19 @@
 // dates of the day offsets, which inputs each method reports, and the plain-text lines.
 #include "report/report.h"
 #include "tests/calc/window_fields.h"
+#include "tests/support/utf8_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono;
+using texttest::utf8;
 
 report::CompletedCalculation completed(const calc::CalculationFields& fields) {
     report::CompletedCalculation done{fields,
@@ -37,15 +40,25 @@ std::vector<std::string> labels(const std::vector<report::Tick>& ticks) {
     return texts;
 }
 
-const report::Row* rowLabelled(const report::Report& report, const std::string& label) {
+// The value or the unit of the row with a label, if the report has one.
+std::optional<std::string> cellOf(const report::Report& report, const std::string& label,
+                                  std::string report::Row::*cell) {
     for (const report::Section& section : report.sections) {
         for (const report::Row& row : section.rows) {
             if (row.label == label) {
-                return &row;
+                return row.*cell;
             }
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+std::optional<std::string> valueOf(const report::Report& report, const std::string& label) {
+    return cellOf(report, label, &report::Row::value);
+}
+
+std::optional<std::string> unitOf(const report::Report& report, const std::string& label) {
+    return cellOf(report, label, &report::Row::unit);
 }
 
 struct TimeAxisCase {
@@ -92,7 +105,7 @@ TEST_P(RateAxis, ReadsInTheUnitOfTheFirstReading) {
     fields.firstReadingUnit = GetParam().unit;
     const report::Report report = reportOf(fields);
     ASSERT_TRUE(report.graph);
-    EXPECT_EQ(report.graph->rate.title, GetParam().title);
+    EXPECT_EQ(utf8(report.graph->rate.title), utf8(GetParam().title));
     const auto top =
         std::find_if(report.graph->rate.ticks.begin(), report.graph->rate.ticks.end(),
                      [](const report::Tick& tick) { return tick.label == GetParam().topTick; });
@@ -116,13 +129,12 @@ TEST(ReportInputs, DatesCountFromTheDayOfTheCalculation) {
     fields.stayEndChecked = true;
     fields.stayEndText = "30.5";
     const report::Report report = reportOf(fields);
-    ASSERT_TRUE(rowLabelled(report, "時間指定１ 日付"));
-    EXPECT_EQ(rowLabelled(report, "時間指定１ 日付")->value, "2011年3月11日");
-    EXPECT_EQ(rowLabelled(report, "時間指定１ 日付")->unit, "4831日前");
-    EXPECT_EQ(rowLabelled(report, "時間指定２ 日付")->value, "2024年6月1日");
-    EXPECT_EQ(rowLabelled(report, "最終滞在日 日付")->value, "2024年7月1日");
-    EXPECT_EQ(rowLabelled(report, "最終滞在日 日付")->unit, "30.5日後");
-    EXPECT_EQ(rowLabelled(report, "計算日時")->value, "2024年6月1日 9:07");
+    EXPECT_EQ(utf8(valueOf(report, "時間指定１ 日付")), utf8("2011年3月11日"));
+    EXPECT_EQ(utf8(unitOf(report, "時間指定１ 日付")), utf8("4831日前"));
+    EXPECT_EQ(utf8(valueOf(report, "時間指定２ 日付")), utf8("2024年6月1日"));
+    EXPECT_EQ(utf8(valueOf(report, "最終滞在日 日付")), utf8("2024年7月1日"));
+    EXPECT_EQ(utf8(unitOf(report, "最終滞在日 日付")), utf8("30.5日後"));
+    EXPECT_EQ(utf8(valueOf(report, "計算日時")), utf8("2024年6月1日 9:07"));
 }
 
 TEST(ReportInputs, UnreadableTextsShowTheValueUsed) {
@@ -130,14 +142,14 @@ TEST(ReportInputs, UnreadableTextsShowTheValueUsed) {
     fields.backgroundText = "abc";
     fields.iodineWaterText = "x";
     const report::Report report = reportOf(fields);
-    EXPECT_EQ(rowLabelled(report, "自然放射線")->value, "0.04");
-    EXPECT_EQ(rowLabelled(report, "ヨウ素131 水")->value, "0");
+    EXPECT_EQ(utf8(valueOf(report, "自然放射線")), utf8("0.04"));
+    EXPECT_EQ(utf8(valueOf(report, "ヨウ素131 水")), utf8("0"));
 }
 
 TEST(ReportText, RowsAreTabSeparatedWithoutEmptyTrailingCells) {
     const report::Report report = reportOf(calc::test::startUpFields());
     const std::vector<std::string> lines = report::reportLines(report);
-    EXPECT_EQ(lines.front(), "Halvenor 被曝計算レポート");
+    EXPECT_EQ(utf8(lines.front()), utf8("Halvenor 被曝計算レポート"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "計算方法\t指定半減期"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "\t合計被曝\t単位\t自然被曝"), lines.end());
     for (const std::string& line : lines) {
