@@ -171,6 +171,7 @@ class ReportTest : public QObject {
     void reportReadsTheWindow_data();
     void reportReadsTheWindow();
     void clipboardHoldsTheModelsLines();
+    void laterBackCalculationLeavesTheReportedModel();
     void stoppedCalculationReportsTheLastCompleted_data();
     void stoppedCalculationReportsTheLastCompleted();
     void shortcutsTriggerTheActions_data();
@@ -352,6 +353,20 @@ void ReportTest::clipboardHoldsTheModelsLines() {
     QCOMPARE(clipboardText(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Halvenor 被曝計算レポート"));
     QVERIFY(lines.contains(QStringLiteral("プログラム\tHalvenor 0.73")));
+}
+
+void ReportTest::laterBackCalculationLeavesTheReportedModel() {
+    MainWindowFixture f;
+    f.choose("RadioGroup1", 3);
+    f.type("Edit34", "70");
+    f.click("Button4");
+    QCOMPARE(f.form.state().LastCompleted->outcome.model.Fraction1, 0.7);
+    // The back-calculation takes the shares as they are typed now into the window's model.
+    f.type("Edit34", "40");
+    f.pickDate("Button9", QDate(2011, 3, 1));
+    QVERIFY(f.form.state().ExposureModel.Fraction1 != 0.7);
+    QCOMPARE(f.form.state().LastCompleted->outcome.model.Fraction1, 0.7);
+    QVERIFY(f.desktop.errors.isEmpty());
 }
 
 void ReportTest::stoppedCalculationReportsTheLastCompleted_data() {
