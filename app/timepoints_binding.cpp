@@ -136,7 +136,7 @@ void TForm1::Edit6DblClick(QLineEdit* sender) {
     const bool firstNuclide = sender == ui_.Edit6;
     QLineEdit* field = firstNuclide ? ui_.Edit6 : ui_.Edit33;
     QComboBox* unit = firstNuclide ? ui_.ComboBox4 : ui_.ComboBox6;
-    const dialogs::FieldHalfLife shown = dialogs::FieldHalfLifeFor(days);
+    const calc::HalfLifeInUnit shown = calc::halfLifeInBestUnit(days);
     writeFieldText(field, QString::fromStdString(calc::GeneralText(shown.value)));
     unit->setCurrentIndex(static_cast<int>(shown.unit));
 }

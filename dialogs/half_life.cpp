@@ -84,12 +84,4 @@ double HalfLifeDaysOfEntry(std::string_view entry) {
     return 0;
 }
 
-FieldHalfLife FieldHalfLifeFor(double days) {
-    if (days < 1)
-        return {days * calc::HoursPerDay, calc::TimeUnit::Hours};
-    if (days >= calc::DaysPerYear)
-        return {days * (1.0 / calc::DaysPerYear), calc::TimeUnit::Years};
-    return {days, calc::TimeUnit::Days};
-}
-
 } // namespace dialogs

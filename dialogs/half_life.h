@@ -16,12 +16,4 @@ std::span<const std::string_view> HalfLifeEntries();
 // (a plain decimal number: no spaces around it, no plus sign).
 double HalfLifeDaysOfEntry(std::string_view entry);
 
-// A half-life as written into a half-life field: hours below one day, years from one year
-// (365.24 days) on, days otherwise.
-struct FieldHalfLife {
-    double value;
-    calc::TimeUnit unit; // also the item index of the field's unit list
-};
-FieldHalfLife FieldHalfLifeFor(double days);
-
 } // namespace dialogs

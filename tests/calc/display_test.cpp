@@ -248,5 +248,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"Empty", "", ""}),
     caseName<ClipCase>);
 
+// A half-life as the half-life fields show it, derived or taken from the list.
+struct HalfLifeUnitCase {
+    const char* name;
+    double days;
+    double value;
+    TimeUnit unit;
+};
+
+class HalfLifeUnit : public testing::TestWithParam<HalfLifeUnitCase> {};
+
+TEST_P(HalfLifeUnit, PicksHoursDaysOrYears) {
+    const auto& c = GetParam();
+    const HalfLifeInUnit shown = halfLifeInBestUnit(c.days);
+    EXPECT_DOUBLE_EQ(shown.value, c.value);
+    EXPECT_EQ(shown.unit, c.unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestUnit, HalfLifeUnit,
+    testing::Values(HalfLifeUnitCase{"underADayInHours", 0.5, 12, TimeUnit::Hours},
+                    HalfLifeUnitCase{"oneDayInDays", 1, 1, TimeUnit::Days},
+                    HalfLifeUnitCase{"hoursEntryOverADayInDays", 38.83 / 24, 1.6179166666666667,
+                                     TimeUnit::Days},
+                    HalfLifeUnitCase{"justUnderAYearInDays", 365.23, 365.23, TimeUnit::Days},
+                    HalfLifeUnitCase{"oneYearInYears", 365.24, 1, TimeUnit::Years},
+                    HalfLifeUnitCase{"daysEntryOverAYearInYears", 373.6, 1.0228890592487132,
+                                     TimeUnit::Years}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace calc

@@ -195,31 +195,4 @@ INSTANTIATE_TEST_SUITE_P(
                               5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FieldCase {
-    const char* name;
-    double days;
-    double value;
-    calc::TimeUnit unit;
-};
-
-class FieldUnit : public testing::TestWithParam<FieldCase> {};
-
-TEST_P(FieldUnit, PicksHoursDaysOrYears) {
-    const auto& c = GetParam();
-    const dialogs::FieldHalfLife shown = dialogs::FieldHalfLifeFor(c.days);
-    EXPECT_DOUBLE_EQ(shown.value, c.value);
-    EXPECT_EQ(shown.unit, c.unit);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Units, FieldUnit,
-    testing::Values(
-        FieldCase{"underADayInHours", 0.5, 12, calc::TimeUnit::Hours},
-        FieldCase{"oneDayInDays", 1, 1, calc::TimeUnit::Days},
-        FieldCase{"hoursEntryOverADayInDays", 38.83 / 24, 1.6179166666666667, calc::TimeUnit::Days},
-        FieldCase{"justUnderAYearInDays", 365.23, 365.23, calc::TimeUnit::Days},
-        FieldCase{"oneYearInYears", 365.24, 1, calc::TimeUnit::Years},
-        FieldCase{"daysEntryOverAYearInYears", 373.6, 1.0228890592487132, calc::TimeUnit::Years}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 } // namespace
