@@ -5,7 +5,9 @@
 #include "app/field_text.h"
 #include "app/internal_error.h"
 #include "app/output_controls.h"
+#include "app/unread_marks.h"
 #include "calc/calculator.h"
+#include "calc/unread_inputs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -121,6 +123,18 @@ void TForm1::Button4Click() {
     for (const calc::FieldWrite& write : outcome.writes) {
         applyWrite(write);
     }
+    // After every write, so that no write takes a mark off; before a message, which may name the
+    // consequence of a value the user never typed.
+    unreadMarks_->show(calc::unreadInputs(fields, outcome.inputs));
     keepForReport(fields, outcome);
     showEnding(outcome);
+}
+
+void TForm1::wireUnreadMarks() {
+    unreadMarks_ = std::make_unique<UnreadMarks>(ui_);
+    // A changed text is no longer the one the calculation could not read.
+    for (QLineEdit* field : unreadMarks_->markableFields()) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field] { unreadMarks_->remove(field); });
+    }
 }

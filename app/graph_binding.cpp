@@ -46,8 +46,13 @@ void TForm1::PICMouseMove(int x, int y) {
     case graph::PointerReadout::Kind::Unchanged:
         return;
     case graph::PointerReadout::Kind::ClearTime:
+    case graph::PointerReadout::Kind::NotFinite:
         ui_.Edit38->clear();
         ui_.Edit42->clear();
+        // A pointer move never opens a box: figures the model cannot give are not shown at all.
+        if (readout.kind == graph::PointerReadout::Kind::NotFinite) {
+            ui_.PIC->showHint(QString(), QPoint(x, y));
+        }
         return;
     case graph::PointerReadout::Kind::Texts:
         showReadout(readout.texts);

@@ -2,6 +2,7 @@
 
 #include "app/desktop_services.h"
 #include "app/internal_error.h"
+#include "app/unread_marks.h"
 #include "app/window_builder.h"
 #include "app/window_layout.h"
 #include "graph/graph_view.h"
@@ -238,7 +239,7 @@ void TForm1::setUpTabOrder() {
     for (const layout::Slot& slot : layout::tabOrder()) {
         QWidget* widget = std::visit([this](auto member) -> QWidget* { return ui_.*member; }, slot);
         if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            // A radio group is entered on its checked item; the arrow keys move between items.
+            // Every item stands in the chain; only the checked one is a tab stop (wireKeyboard).
             for (QRadioButton* item : group->findChildren<QRadioButton*>()) {
                 append(item);
             }
@@ -287,8 +288,8 @@ void TForm1::wireEvents() {
 
     connect(ui_.PIC, &graph::GraphView::pointerMoved, this,
             [this](int x, int y) { runGuarded([this, x, y] { PICMouseMove(x, y); }); });
-    ui_.Edit6->installEventFilter(this);
-    ui_.Edit33->installEventFilter(this);
+    wireKeyboard();
+    wireUnreadMarks();
 }
 
 void TForm1::runGuarded(const std::function<void()>& handler) {
@@ -301,15 +302,6 @@ void TForm1::runGuarded(const std::function<void()>& handler) {
     } catch (...) {
         desktop_.showError(this, QString());
     }
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-            runGuarded([this, field] { Edit6DblClick(field); });
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -15,6 +15,8 @@
 //   Button1Click,
 //                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
 //                            Edit12Change, Edit6DblClick
+//   keyboard_binding.cpp     Return, Tab into radio groups, the half-life list's keys
+//   unread_marks.cpp         the marks on number fields the calculation could not read
 #include "app/main_controls.h"
 #include "calc/types.h"
 #include "graph/graph.h"
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DesktopServices;
@@ -40,6 +43,7 @@ class QLineEdit;
 class QLabel;
 class TForm2;
 class TForm3;
+class UnreadMarks;
 namespace layout {
 struct Control;
 }
@@ -160,9 +164,12 @@ class TForm1 : public QWidget {
     QWidget* client_ = nullptr;
     QButtonGroup* methodButtons_ = nullptr;
     QButtonGroup* sexButtons_ = nullptr;
+    std::unique_ptr<UnreadMarks> unreadMarks_;
 
     void buildControls();
     void wireEvents();
+    void wireKeyboard();
+    void wireUnreadMarks();
     void setUpTabOrder();
     // Runs one event handler; an error ends it and is shown in the error box, never reaching
     // Qt's event loop.

@@ -71,7 +71,7 @@ class ExposureCalculator {
         out_.enable(Output::BackCalculationEnabled);
         working_.DayDifference = static_cast<std::int64_t>(inputs_.SecondPointDay) -
                                  static_cast<std::int64_t>(inputs_.FirstPointDay);
-        computeFoodDoses(ReadFoodContamination(fields_), ReadSex(fields_), results_, out_);
+        computeFoodDoses(inputs_.Food, ReadSex(fields_), results_, out_);
         outcome_.foodAnnualDoseSv = results_.FoodAnnualDose;
         if (const Ending stop = readModelAndCheck(); stop != Ending::Completed)
             return stop;
@@ -90,8 +90,8 @@ class ExposureCalculator {
     }
 
   private:
-    // The first model values, set in this order so that a refused input leaves the earlier ones new
-    // and the later ones as they were.
+    // The first model values and the two input checks. A refused input leaves the model as the
+    // previous calculation left it (runCalculation puts it back).
     Ending readModelAndCheck() {
         model_.NaturalBackground = (Checked(inputs_.BackgroundMicroSvPerHour) *
                                     factorToMilliSvPerHour(DoseRateUnit::MicroSvPerHour))
@@ -131,6 +131,10 @@ class ExposureCalculator {
     WorkingValues working_;
 };
 
+bool stoppedAtInputCheck(Ending ending) {
+    return ending == Ending::BelowBackground || ending == Ending::ReadingIncreases;
+}
+
 const char* messageOf(Ending ending) {
     switch (ending) {
     case Ending::BelowBackground:
@@ -145,15 +149,6 @@ const char* messageOf(Ending ending) {
 }
 
 } // namespace
-
-FoodContamination ReadFoodContamination(const CalculationFields& fields) {
-    return {parseNumberOr(fields.iodineVegetablesText, 0),
-            parseNumberOr(fields.iodineWaterText, 0),
-            parseNumberOr(fields.caesiumVegetablesText, 0),
-            parseNumberOr(fields.caesiumWaterText, 0),
-            parseNumberOr(fields.plutoniumVegetablesText, 0),
-            parseNumberOr(fields.plutoniumWaterText, 0)};
-}
 
 Sex ReadSex(const CalculationFields& fields) {
     return fromListIndex(fields.sexItem, Sex::Female);
@@ -181,6 +176,12 @@ ExposureInputs ReadExposureInputs(const CalculationFields& fields) {
     in.StayEndOffset = parseNumberOr(fields.stayEndText, 0);
     in.FirstPointDay = fields.firstPointDay;
     in.SecondPointDay = fields.secondPointDay;
+    in.Food = {parseNumberOr(fields.iodineVegetablesText, 0),
+               parseNumberOr(fields.iodineWaterText, 0),
+               parseNumberOr(fields.caesiumVegetablesText, 0),
+               parseNumberOr(fields.caesiumWaterText, 0),
+               parseNumberOr(fields.plutoniumVegetablesText, 0),
+               parseNumberOr(fields.plutoniumWaterText, 0)};
     return in;
 }
 
@@ -191,6 +192,10 @@ CalculationOutcome runCalculation(const CalculationFields& fields, const Exposur
         outcome.inputs = ReadExposureInputs(fields);
         outcome.ending = ExposureCalculator(fields, outcome).run();
         outcome.message = messageOf(outcome.ending);
+        // The graph, its readout and the back-calculation read the model of the last calculation
+        // that got past its input checks, never a mix of refused and earlier values.
+        if (stoppedAtInputCheck(outcome.ending))
+            outcome.model = previous;
     } catch (const FloatingPointFault& fault) {
         outcome.ending = Ending::FloatingPointFault;
         outcome.message = fault.what();

@@ -3,7 +3,6 @@
 // writes to its outputs. The window computes nothing itself: it gathers CalculationFields,
 // calls runCalculation, applies every write in order and shows the ending.
 #include "calc/field_write.h"
-#include "calc/food.h"
 #include "calc/life.h"
 #include "calc/types.h"
 
@@ -52,7 +51,7 @@ struct CalculationOutcome {
     std::vector<FieldWrite> writes; // everything written up to the end, also before a stop
     Ending ending = Ending::Completed;
     std::string message; // the Japanese text to show when the ending is not Completed
-    ExposureModel model; // the model to keep (values set before a stop included)
+    ExposureModel model; // the model to keep: the previous one after a refused input
     double foodAnnualDoseSv = 0;
     ExposureInputs inputs;   // the values the calculation read from the fields
     ExposureResults results; // the figures behind the texts, as far as the calculation got
@@ -64,12 +63,12 @@ inline constexpr const char* ReadingIncreasesMessage = "2点補完では数値�
 // The values of the fields read as numbers, with each field's default where a text does not parse.
 ExposureInputs ReadExposureInputs(const CalculationFields& fields);
 
-// The six food and water contaminations (Bq/kg) and the sex, as the calculation reads them.
-FoodContamination ReadFoodContamination(const CalculationFields& fields);
+// The sex, as the calculation reads it.
 Sex ReadSex(const CalculationFields& fields);
 
-// Runs the whole calculation. `previous` is the model left by the last calculation; the outcome
-// carries the model to keep, also when the calculation stopped early.
+// Runs the whole calculation. `previous` is the model left by the last calculation that got past
+// its input checks; the outcome carries the model to keep: `previous` when an input check stopped
+// the calculation, the new values (as far as they got) otherwise.
 CalculationOutcome runCalculation(const CalculationFields& fields, const ExposureModel& previous);
 
 } // namespace calc

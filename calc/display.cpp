@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace calc {
 
@@ -210,14 +211,27 @@ UnitText FormatFoodDose(double doseSv) {
     return {GeneralText((dose * 1000000).value()), 2};
 }
 
+std::optional<UnitText> DoseRateTextIfFinite(double excessMilliSvPerHour,
+                                             double backgroundMilliSvPerHour) {
+    if (!std::isfinite(excessMilliSvPerHour) || !std::isfinite(backgroundMilliSvPerHour))
+        return std::nullopt;
+    const double total = excessMilliSvPerHour + backgroundMilliSvPerHour;
+    const auto [scale, unitItem] = excessMilliSvPerHour >= 1       ? std::pair(1.0, 0)
+                                   : excessMilliSvPerHour >= 0.001 ? std::pair(1000.0, 1)
+                                                                   : std::pair(1000000.0, 2);
+    const double shown = total * scale;
+    if (!std::isfinite(shown))
+        return std::nullopt;
+    return UnitText{GeneralText(shown), unitItem};
+}
+
 UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour) {
-    const Checked total =
-        Checked(finiteOrFault(excessMilliSvPerHour)) + finiteOrFault(backgroundMilliSvPerHour);
-    if (excessMilliSvPerHour >= 1)
-        return {GeneralText(total.value()), 0};
-    if (excessMilliSvPerHour >= 0.001)
-        return {GeneralText((total * 1000).value()), 1};
-    return {GeneralText((total * 1000000).value()), 2};
+    finiteOrFault(excessMilliSvPerHour);
+    finiteOrFault(backgroundMilliSvPerHour);
+    // Finite operands: a figure that is not finite overflowed.
+    if (const auto shown = DoseRateTextIfFinite(excessMilliSvPerHour, backgroundMilliSvPerHour))
+        return *shown;
+    throw FloatingPointFault(FaultKind::Overflow);
 }
 
 std::string FormatRiskValue(double percent) {

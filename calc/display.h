@@ -3,6 +3,7 @@
 // writes the texts and selects the items. Texts are UTF-8.
 #include "calc/types.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,11 @@ struct UnitText {
 };
 UnitText FormatFoodDose(double doseSv);
 // The unit step is chosen from the rate above background; the text shows rate + background.
+// A figure that is not finite is a floating-point fault.
 UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour);
+// The same rule for a readout that must never fault: nothing where a figure is not finite.
+std::optional<UnitText> DoseRateTextIfFinite(double excessMilliSvPerHour,
+                                             double backgroundMilliSvPerHour);
 
 std::string FormatRiskValue(double percent);
 

@@ -8,13 +8,6 @@ namespace calc {
 
 class WriteList;
 
-// Contamination in Bq/kg.
-struct FoodContamination {
-    double iodineVegetables = 0, iodineWater = 0;
-    double caesiumVegetables = 0, caesiumWater = 0;
-    double plutoniumVegetables = 0, plutoniumWater = 0;
-};
-
 // Fills the food doses of `results` and writes the four food fields with their unit lists.
 void computeFoodDoses(const FoodContamination& food, Sex sex, ExposureResults& results,
                       WriteList& out);

@@ -6,6 +6,7 @@
 #include "calc/writes.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calc {
 
@@ -84,6 +85,15 @@ void addSecondNuclide(const DecayingDose& second, double fraction1, double stayE
             second.spansWholeDose(U) ? second.whole() : second.over(U), results.ChildhoodDose);
 }
 
+// With a very short half-life the rate of the day before time point 1 (the box clear) lies
+// beyond a double, while every dose is finite. This one auxiliary figure then reads "∞" in the
+// mSv/h step and the calculation goes on; any other rate that is not finite is a fault.
+UnitText stayEndRateText(double excessRate, double background) {
+    if (excessRate == std::numeric_limits<double>::infinity())
+        return {GeneralText(excessRate), static_cast<int>(DoseRateUnit::MilliSvPerHour)};
+    return FormatDoseRate(excessRate, background);
+}
+
 void decayingDoses(const ExposureModel& model, const Spans& spans, ExposureResults& results,
                    WriteList& out) {
     const Checked rate = model.FirstExcessRate;
@@ -100,7 +110,7 @@ void decayingDoses(const ExposureModel& model, const Spans& spans, ExposureResul
              Checked(results.StayEndRate) * model.Fraction1)
                 .value();
     }
-    const UnitText shown = FormatDoseRate(results.StayEndRate, model.NaturalBackground);
+    const UnitText shown = stayEndRateText(results.StayEndRate, model.NaturalBackground);
     out.text(Output::StayEndRate, shown.text);
     out.item(Output::StayEndRateUnit, shown.unitItem);
 }

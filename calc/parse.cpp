@@ -81,16 +81,30 @@ template <typename Number> bool convertsWhole(std::string_view text, Number& val
 
 } // namespace
 
-double parseNumberOr(std::string_view text, double fallback) {
+std::optional<double> parseNumber(std::string_view text) {
     double value = 0;
     if (!convertsWhole(text, value) || !std::isfinite(value))
-        return fallback;
+        return std::nullopt;
     return value;
 }
 
-std::int32_t parseIntegerOr(std::string_view text, std::int32_t fallback) {
+std::optional<std::int32_t> parseInteger(std::string_view text) {
     std::int32_t value = 0;
-    return convertsWhole(text, value) ? value : fallback;
+    if (!convertsWhole(text, value))
+        return std::nullopt;
+    return value;
+}
+
+double parseNumberOr(std::string_view text, double fallback) {
+    return parseNumber(text).value_or(fallback);
+}
+
+bool isBlank(std::string_view text) {
+    return trimmed(text).empty();
+}
+
+std::int32_t parseIntegerOr(std::string_view text, std::int32_t fallback) {
+    return parseInteger(text).value_or(fallback);
 }
 
 } // namespace calc

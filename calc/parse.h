@@ -5,12 +5,19 @@
 // input method read like their ASCII forms ("０．１５" reads 0.15). A value that is not finite
 // (an overflowing exponent, "inf", "nan") also yields the default.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace calc {
 
-double parseNumberOr(std::string_view text, double fallback);
+// The number a text reads as, or nothing when it does not read.
+std::optional<double> parseNumber(std::string_view text);
 // Whole numbers only (no fraction, no exponent), within the signed 32-bit range.
+std::optional<std::int32_t> parseInteger(std::string_view text);
+
+double parseNumberOr(std::string_view text, double fallback);
+// Empty, or nothing but spaces (ASCII and ideographic).
+bool isBlank(std::string_view text);
 std::int32_t parseIntegerOr(std::string_view text, std::int32_t fallback);
 
 } // namespace calc

@@ -71,6 +71,15 @@ struct ExposureModel {
     double ExtinctionDays = -1;
     double StayEndDays = -1;
     double ExposureEndDays = -1;
+
+    friend bool operator==(const ExposureModel&, const ExposureModel&) = default;
+};
+
+// Contamination of food and drinking water in Bq/kg.
+struct FoodContamination {
+    double iodineVegetables = 0, iodineWater = 0;
+    double caesiumVegetables = 0, caesiumWater = 0;
+    double plutoniumVegetables = 0, plutoniumWater = 0;
 };
 
 // Every input of one calculation, read afresh at each press of the calculation button; readings
@@ -95,6 +104,7 @@ struct ExposureInputs {
     double StayEndOffset = 0; // days from today, fractions allowed
     std::int32_t FirstPointDay = 0;
     std::int32_t SecondPointDay = 0;
+    FoodContamination Food;
 };
 
 // Outputs of one calculation: interval doses in mSv (background included), the stay-end rate in

@@ -31,17 +31,21 @@ TForm2::TForm2(dialogs::TodayFunction today, QWidget* parent)
     addButton("Button2", QStringLiteral("翌年"), {88, 116, 75, 25}, &TForm2::Button2Click);
     addButton("Button3", QStringLiteral("先月"), {8, 148, 75, 25}, &TForm2::Button3Click);
     addButton("Button4", QStringLiteral("翌月"), {88, 148, 75, 25}, &TForm2::Button4Click);
-    addButton("Button5", QStringLiteral("決定"), {176, 148, 75, 25}, &TForm2::Button5Click);
+    addButton("Button5", QStringLiteral("決定"), {176, 148, 75, 25}, &TForm2::Button5Click)
+        ->setDefault(true);
     refreshCaption();
 }
 
-void TForm2::addButton(const char* name, const QString& caption, const QRect& place,
-                       void (TForm2::*handler)()) {
+// Return presses the focused button, and "決定" from anywhere else in the dialog; Escape closes the
+// dialog without confirming.
+QPushButton* TForm2::addButton(const char* name, const QString& caption, const QRect& place,
+                               void (TForm2::*handler)()) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, handler);
+    return button;
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class QPushButton;
 class TCCalendar;
 
 class TForm2 : public QDialog {
@@ -33,8 +34,8 @@ class TForm2 : public QDialog {
 
   private:
     void refreshCaption();
-    void addButton(const char* name, const QString& caption, const QRect& place,
-                   void (TForm2::*handler)());
+    QPushButton* addButton(const char* name, const QString& caption, const QRect& place,
+                           void (TForm2::*handler)());
 
     dialogs::TodayFunction today_;
     std::int32_t dayOffset_ = 0;

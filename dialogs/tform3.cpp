@@ -31,7 +31,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox1Click);
     closeButton_ = new QPushButton(QStringLiteral("閉じる"), this);
     closeButton_->setObjectName(QStringLiteral("Button1"));
-    closeButton_->setAutoDefault(false);
+    // Return in the list closes it like the button; closing applies the current selection.
+    closeButton_->setDefault(true);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
     resize(ClientSize);
     layOutChildren();

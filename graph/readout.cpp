@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace graph {
 namespace {
@@ -22,6 +24,12 @@ long double percentOfStart(long double excessHeight, const calc::ExposureModel& 
     const long double background = static_cast<long double>(m.ThresholdRate) /
                                    (static_cast<long double>(m.FirstExcessRate) + m.ThresholdRate);
     return (background + excessHeight * PerFullScale) * 100;
+}
+
+// Figures are shown as doubles; a model of extreme rates can take them beyond that range or make
+// them no number at all.
+bool fitsDouble(long double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<double>::max();
 }
 
 std::string shareText(double percent) {
@@ -94,17 +102,23 @@ PointerReadout readPointer(int pointerX, const GraphState& graph, const calc::Ex
         readout.kind = PointerReadout::Kind::ClearTime;
         return readout;
     }
-    readout.kind = PointerReadout::Kind::Texts;
-    ReadoutTexts& out = readout.texts;
     const auto column = static_cast<std::size_t>(pointerX - 1);
     const float excess = graph.tables.ExcessHeights[column];
     const float nuclide1 = graph.tables.Nuclide1Heights[column];
-
+    const long double totalRate = totalRateAt(excess, m);
+    const long double percent = percentOfStart(excess, m);
+    const std::optional<calc::UnitText> rate =
+        fitsDouble(totalRate) ? calc::DoseRateTextIfFinite(static_cast<double>(totalRate), 0)
+                              : std::nullopt;
+    if (!rate || !fitsDouble(percent)) {
+        readout.kind = PointerReadout::Kind::NotFinite;
+        return readout;
+    }
+    readout.kind = PointerReadout::Kind::Texts;
+    ReadoutTexts& out = readout.texts;
     writeShares(excess, nuclide1, method, out);
-    const calc::UnitText rate =
-        calc::FormatDoseRate(static_cast<double>(totalRateAt(excess, m)), 0);
-    out.rate = {calc::ClipToSeven(rate.text), rate.unitItem};
-    out.percent = cutToPlaces(percentOfStart(excess, m), 4) + "%";
+    out.rate = {calc::ClipToSeven(rate->text), rate->unitItem};
+    out.percent = cutToPlaces(percent, 4) + "%";
     writeTime(pointerX, periodItem, out);
     return readout;
 }

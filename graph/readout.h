@@ -24,6 +24,7 @@ struct PointerReadout {
         Unchanged, // readout off: nothing changes
         ClearTime, // pointer off the columns: Edit38 and Edit42 are emptied, nothing else
         Texts,     // every output takes its text
+        NotFinite, // the model gives no finite figures here: as ClearTime, and no hint
     };
     Kind kind = Kind::Unchanged;
     ReadoutTexts texts;

@@ -85,7 +85,7 @@ class InputRows {
     }
 
     Section food() const {
-        const calc::FoodContamination food = calc::ReadFoodContamination(done_.fields);
+        const calc::FoodContamination& food = in_.Food;
         const std::pair<const char*, double> amounts[] = {
             {"ヨウ素131 野菜", food.iodineVegetables},
             {"ヨウ素131 水", food.iodineWater},

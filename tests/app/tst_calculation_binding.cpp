@@ -47,6 +47,7 @@ class CalculationBindingTest : public QObject {
     void earlierResultsStayAfterAStop();
     void floatingPointFaultLeavesTheWindowUsable();
     void derivedSharesAreNotComplemented();
+    void infiniteStayEndRateKeepsEveryResult();
     void verdictColour_data();
     void verdictColour();
 };
@@ -181,6 +182,21 @@ void CalculationBindingTest::floatingPointFaultLeavesTheWindowUsable() {
     f.click("Button4");
     QVERIFY(f.desktop.errors.isEmpty());
     QCOMPARE(f.text("Edit24"), QStringLiteral("一般の放射線量限度(国内自然との合算)以内です"));
+}
+
+// A half-life of 36 seconds: the rate of the day before time point 1 lies beyond a double, the
+// doses do not.
+void CalculationBindingTest::infiniteStayEndRateKeepsEveryResult() {
+    MainWindowFixture f;
+    f.type("Edit6", "0.01");
+    f.combo("ComboBox4")->setCurrentIndex(0); // hours
+    f.click("Button4");
+    QVERIFY2(f.desktop.errors.isEmpty(), qPrintable(f.desktop.errors.join('\n')));
+    QCOMPARE(f.text("Edit13"), QStringLiteral("∞"));
+    QCOMPARE(f.combo("ComboBox7")->currentText(), QStringLiteral("mSV/h"));
+    for (const char* result : ResultFields) {
+        QVERIFY2(!f.text(result).isEmpty(), result);
+    }
 }
 
 void CalculationBindingTest::derivedSharesAreNotComplemented() {

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace calc {
@@ -89,16 +90,17 @@ TEST(BelowBackgroundCheck, StopsDecayingMethodsAfterTheFood) {
     EXPECT_EQ(outcome.ending, Ending::BelowBackground);
     EXPECT_EQ(outcome.message, "自然放射線の定義を下回っています");
     EXPECT_EQ(writtenOutputs(outcome), FoodWrites);
-    EXPECT_DOUBLE_EQ(outcome.model.NaturalBackground, 0.00005);
-    EXPECT_DOUBLE_EQ(outcome.model.FirstExcessRate, -0.00002);
-    ExposureModel kept = previousModel();
-    kept.NaturalBackground = outcome.model.NaturalBackground;
-    kept.FirstExcessRate = outcome.model.FirstExcessRate;
-    EXPECT_EQ(std::make_tuple(outcome.model.ThresholdRate, outcome.model.HalfLife1Days,
-                              outcome.model.StayEndDays, outcome.model.ExtinctionDays,
-                              outcome.model.ExposureEndDays),
-              std::make_tuple(kept.ThresholdRate, kept.HalfLife1Days, kept.StayEndDays,
-                              kept.ExtinctionDays, kept.ExposureEndDays));
+    // The refused reading never reaches the model the graph and the back-calculation read.
+    EXPECT_EQ(outcome.model, previousModel());
+}
+
+TEST(BelowBackgroundCheck, ExtremeRefusedReadingNeverReachesTheModel) {
+    CalculationFields fields = startUpFields();
+    fields.firstReadingText = "-1e308";
+    fields.firstReadingUnit = static_cast<int>(DoseRateUnit::MilliSvPerHour);
+    const CalculationOutcome outcome = runCalculation(fields, previousModel());
+    ASSERT_EQ(outcome.ending, Ending::BelowBackground);
+    EXPECT_EQ(outcome.model, previousModel());
 }
 
 TEST(BelowBackgroundCheck, NoDecayGoesOnWithTheNegativeExcess) {
@@ -131,13 +133,7 @@ TEST_P(DecreaseCheck, RefusesAnExcessThatDoesNotFall) {
         return;
     EXPECT_EQ(outcome.message, "2点補完では数値を増やしてはいけません");
     EXPECT_EQ(writtenOutputs(outcome), FoodWrites);
-    EXPECT_DOUBLE_EQ(outcome.model.ThresholdRate, 0.000050005);
-    EXPECT_EQ(outcome.model.StayEndDays,
-              4000); // Edit12 empty is day 0, 4000 days after time point 1
-    EXPECT_EQ(outcome.model.ExtinctionDays, -1);
-    EXPECT_EQ(outcome.model.ExposureEndDays, -1);
-    EXPECT_EQ(outcome.model.HalfLife1Days, previousModel().HalfLife1Days);
-    EXPECT_EQ(outcome.model.Fraction1, previousModel().Fraction1);
+    EXPECT_EQ(outcome.model, previousModel());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,6 +217,64 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"HugeReadingOverflows", withChanges(DecayMethod::NoDecay, "1e306", "0.1", 0),
                   FaultKind::Overflow, Output::ExtinctionTime}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+struct StayEndRateCase {
+    std::string name;
+    CalculationFields fields;
+    Ending ending;
+};
+
+CalculationFields shortHalfLife(DecayMethod method, std::string percent1 = "100",
+                                std::string percent2 = "0") {
+    CalculationFields fields = withChanges(method, "0.15", "0.1", 0, "0.01");
+    fields.halfLife1Unit = static_cast<int>(TimeUnit::Hours);
+    fields.percent1Text = std::move(percent1);
+    fields.percent2Text = std::move(percent2);
+    return fields;
+}
+
+CalculationFields stayEndLongBefore() {
+    CalculationFields fields = withChanges(DecayMethod::GivenHalfLife, "0.15", "0.1", 0, "0.5");
+    fields.stayEndChecked = true;
+    fields.stayEndText = "-6000"; // 2000 days, 4000 half-lives, before time point 1
+    return fields;
+}
+
+// The rate of a day before time point 1 under a very short half-life lies beyond a double while
+// every dose is finite: it reads "∞" in mSv/h and the calculation goes on. A rate that is not a
+// positive infinity stays a fault.
+class StayEndRateBeyondADouble : public testing::TestWithParam<StayEndRateCase> {};
+
+TEST_P(StayEndRateBeyondADouble, ReadsInfiniteAndTheCalculationGoesOn) {
+    const CalculationOutcome outcome = runCalculation(GetParam().fields, {});
+    ASSERT_EQ(outcome.ending, GetParam().ending) << outcome.message;
+    if (GetParam().ending != Ending::Completed) {
+        EXPECT_EQ(outcome.message, faultMessage(FaultKind::InvalidOperation));
+        EXPECT_FALSE(wasWritten(outcome, Output::StayEndRate));
+        return;
+    }
+    EXPECT_EQ(outcome.results.StayEndRate, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(lastText(outcome, Output::StayEndRate), "∞");
+    EXPECT_EQ(lastItem(outcome, Output::StayEndRateUnit),
+              static_cast<int>(DoseRateUnit::MilliSvPerHour));
+    EXPECT_TRUE(std::isfinite(outcome.results.AnnualDose));
+    EXPECT_TRUE(std::isfinite(outcome.results.LifetimeDose));
+    EXPECT_TRUE(wasWritten(outcome, Output::Verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, StayEndRateBeyondADouble,
+    testing::Values(
+        StayEndRateCase{"GivenHalfLifeOfThirtySixSeconds",
+                        shortHalfLife(DecayMethod::GivenHalfLife), Ending::Completed},
+        StayEndRateCase{"MixWithAShortFirstNuclide",
+                        shortHalfLife(DecayMethod::NuclideMix, "50", "50"), Ending::Completed},
+        StayEndRateCase{"StayEndLongBeforeTimePointOne", stayEndLongBefore(), Ending::Completed},
+        // No share of the infinite first nuclide: infinity times zero is no number at all.
+        StayEndRateCase{"MixWithoutTheShortFirstNuclide",
+                        shortHalfLife(DecayMethod::NuclideMix, "0", "100"),
+                        Ending::FloatingPointFault}),
+    [](const testing::TestParamInfo<StayEndRateCase>& info) { return info.param.name; });
 
 TEST(FloatingPointFaults, SecondExcessZeroShowsZeroHoursAndInfiniteExtinction) {
     const CalculationOutcome outcome = runCalculation(

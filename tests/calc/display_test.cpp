@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace calc {
@@ -147,6 +148,12 @@ TEST_P(DoseRateRule, ChoosesUnitFromExcessAndShowsTotal) {
     const UnitText shown = FormatDoseRate(GetParam().value, GetParam().background);
     EXPECT_EQ(utf8(shown.text), utf8(GetParam().text));
     EXPECT_EQ(shown.unitItem, GetParam().unitItem);
+    // The readout's form of the rule writes the same.
+    const std::optional<UnitText> readout =
+        DoseRateTextIfFinite(GetParam().value, GetParam().background);
+    ASSERT_TRUE(readout.has_value());
+    EXPECT_EQ(readout->text, shown.text);
+    EXPECT_EQ(readout->unitItem, shown.unitItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,6 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { FormatIntervalDose(1, Infinity, NaturalStyle::General); }},
                     OverflowCase{"InfiniteFoodDose", [] { FormatFoodDose(Infinity); }}),
     caseName<OverflowCase>);
+
+// Where FormatDoseRate faults, the readout's form of the rule gives nothing and never throws.
+TEST(DoseRateTextIfFinite, NothingWhereTheRuleFaults) {
+    EXPECT_FALSE(DoseRateTextIfFinite(1e308, 1e308));
+    EXPECT_FALSE(DoseRateTextIfFinite(0, 1e305));
+    EXPECT_FALSE(DoseRateTextIfFinite(-1e305, 0));
+    EXPECT_FALSE(DoseRateTextIfFinite(Infinity, 0));
+    EXPECT_FALSE(DoseRateTextIfFinite(std::numeric_limits<double>::quiet_NaN(), 0));
+}
 
 struct RiskCase {
     std::string name;

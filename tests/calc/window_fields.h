@@ -14,6 +14,14 @@ inline void PrintTo(Output output, std::ostream* os) {
     *os << outputName(output);
 }
 
+inline void PrintTo(const ExposureModel& m, std::ostream* os) {
+    *os << "{background " << m.NaturalBackground << ", excess " << m.FirstExcessRate
+        << ", threshold " << m.ThresholdRate << ", half-lives " << m.HalfLife1Days << " "
+        << m.HalfLife2Days << ", fractions " << m.Fraction1 << " " << m.Fraction2 << ", parts "
+        << m.MixPart1Rate << " " << m.MixPart2Rate << ", extinction " << m.ExtinctionDays
+        << ", stay end " << m.StayEndDays << ", exposure end " << m.ExposureEndDays << "}";
+}
+
 } // namespace calc
 
 namespace calc::test {

@@ -176,6 +176,56 @@ class DateDialogTest : public QObject {
         QCOMPARE(dialog->dayOffset(), offsetOf({2012, 1, 28}));
     }
 
+    // Keys a user presses while the calendar or a button has the focus: Return (or Enter on the
+    // keypad) confirms the chosen day or presses the focused button; Escape closes the dialog and
+    // keeps the handed-over offset.
+    void keys_data() {
+        QTest::addColumn<QString>("focus"); // objectName of the focused control
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<std::int32_t>("offset");
+        const int accepted = QDialog::Accepted;
+        const int rejected = QDialog::Rejected;
+        QTest::newRow("Return on the calendar confirms")
+            << "CCalendar1" << int(Qt::Key_Return) << false << accepted << std::int32_t(3);
+        QTest::newRow("keypad Enter on the calendar confirms")
+            << "CCalendar1" << int(Qt::Key_Enter) << false << accepted << std::int32_t(3);
+        QTest::newRow("Return on the confirm button confirms")
+            << "Button5" << int(Qt::Key_Return) << false << accepted << std::int32_t(3);
+        // The focused "翌月" is pressed and the dialog stays open; Escape then closes it.
+        QTest::newRow("Return on a stepping button presses it")
+            << "Button4" << int(Qt::Key_Return) << true << rejected << std::int32_t(12);
+        QTest::newRow("Escape on the calendar keeps the offset")
+            << "CCalendar1" << int(Qt::Key_Escape) << false << rejected << std::int32_t(12);
+        QTest::newRow("Escape on the confirm button keeps the offset")
+            << "Button5" << int(Qt::Key_Escape) << false << rejected << std::int32_t(12);
+    }
+    void keys() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, staysOpen);
+        QFETCH(int, result);
+        QFETCH(std::int32_t, offset);
+        dialog->setDayOffset(12);
+        const QDate chosen = FixedToday.addDays(3);
+        const int closedWith = execDriving(*dialog, [&] {
+            dialog->calendar()->SetCalendarDate(chosen);
+            auto* target = dialog->findChild<QWidget*>(focus);
+            target->setFocus();
+            const auto modifier = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(target, Qt::Key(key), modifier);
+            QCOMPARE(dialog->isVisible(), staysOpen);
+            if (staysOpen) {
+                QCOMPARE(dialog->calendar()->CalendarDate(), chosen.addMonths(1));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("2011/04"));
+                QTest::keyClick(target, Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(closedWith, result);
+        QCOMPARE(dialog->dayOffset(), offset);
+    }
+
     void closeBoxKeepsTheHandedOverOffset() {
         dialog->setDayOffset(12);
         const int result = execDriving(*dialog, [&] {
@@ -230,6 +280,31 @@ class HalfLifeListTest : public QObject {
             clickButton(*list, "Button1");
         });
         QCOMPARE(selected.size(), 2);
+        QCOMPARE(selected.back().front().toDouble(), 8.0207);
+    }
+
+    // Return in the list closes it like the close button; the entry it stands on applies.
+    void returnInTheListClosesIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void returnInTheListClosesIt() {
+        QFETCH(int, key);
+        QSignalSpy selected(list, &TForm3::halfLifeSelected);
+        const int result = execDriving(*list, [&] {
+            QListWidget* entries = list->list();
+            entries->setFocus();
+            QTest::keyClick(entries, Qt::Key_Down);
+            for (int row = 0; row < 14; ++row) {
+                QTest::keyClick(entries, Qt::Key_Down);
+            }
+            const auto modifier = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(entries, Qt::Key(key), modifier);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(list->list()->currentRow(), 14);
+        QVERIFY(!selected.isEmpty());
         QCOMPARE(selected.back().front().toDouble(), 8.0207);
     }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
@@ -124,12 +125,22 @@ void expectShownNumber(calc::Output field, const std::string& text) {
                  "a dose or risk field holds a number the display rules write", detail);
 }
 
-void expectNoNonNumber(calc::Output field, const std::string& text) {
+// The rate of a day before time point 1 under a very short half-life may lie beyond a double; it
+// then reads infinite in the mSv/h step and the calculation goes on.
+bool isInfiniteStayEndRate(calc::Output field, const std::string& text,
+                           const calc::CalculationOutcome& outcome) {
+    return field == calc::Output::StayEndRate && text == "∞" &&
+           calc::lastItem(outcome.writes, calc::Output::StayEndRateUnit) == 0;
+}
+
+void expectNoNonNumber(calc::Output field, const std::string& text,
+                       const calc::CalculationOutcome& outcome) {
     const std::string detail = outputDetail(field, text);
     for (std::string_view word : {"nan", "NaN", "inf", "Inf"})
         fuzz::expect(text.find(word) == std::string::npos, "no field shows a non-number", detail);
-    fuzz::expect(text.find("∞") == std::string::npos || field == calc::Output::ExtinctionTime,
-                 "only the extinction time may read infinite", detail);
+    fuzz::expect(text.find("∞") == std::string::npos || field == calc::Output::ExtinctionTime ||
+                     isInfiniteStayEndRate(field, text, outcome),
+                 "only the extinction time and the stay-end rate may read infinite", detail);
 }
 
 bool isFaultMessage(const std::string& message) {
@@ -156,8 +167,8 @@ void checkOutcome(const calc::CalculationOutcome& outcome) {
             // The constant rate copies the typed first reading into the second reading as it
             // stands; every other text is the calculation's own.
             if (field != calc::Output::SecondReading)
-                expectNoNonNumber(field, text);
-            if (isDoseOrRiskOutput(field))
+                expectNoNonNumber(field, text, outcome);
+            if (isDoseOrRiskOutput(field) && !isInfiniteStayEndRate(field, text, outcome))
                 expectShownNumber(field, text);
         }
         fuzz::expect(texts.contains(calc::Output::LifetimeDose) &&
@@ -207,6 +218,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkOutcome(one);
     const calc::CalculationOutcome two = calc::runCalculation(second, one.model);
     checkOutcome(two);
+    if (two.ending == calc::Ending::BelowBackground || two.ending == calc::Ending::ReadingIncreases)
+        fuzz::expect(std::memcmp(&two.model, &one.model, sizeof one.model) == 0,
+                     "a refused input leaves the model of the calculation before");
     fuzz::expect(sameWrites(one, calc::runCalculation(first, two.model)),
                  "the same fields give the same texts, whatever came before");
     return 0;

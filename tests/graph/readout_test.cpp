@@ -158,6 +158,42 @@ INSTANTIATE_TEST_SUITE_P(Readout, ReadoutRate,
                                                   0}),
                          [](const auto& info) { return info.param.name; });
 
+struct NotFiniteCase {
+    std::string name;
+    calc::ExposureModel model;
+};
+
+calc::ExposureModel modelWith(double background, double excess, double threshold) {
+    calc::ExposureModel m;
+    m.NaturalBackground = background;
+    m.FirstExcessRate = excess;
+    m.ThresholdRate = threshold;
+    return m;
+}
+
+class ReadoutNotFinite : public testing::TestWithParam<NotFiniteCase> {};
+
+// Figures beyond a double are no readout at all: no texts, no hint and no fault.
+TEST_P(ReadoutNotFinite, ReadsNothingAndNeverFaults) {
+    graph::GraphState state;
+    state.hintOn = true;
+    state.tables.ExcessHeights[4] = graph::FullScaleHeight;
+    const PointerReadout r =
+        graph::readPointer(5, state, GetParam().model, DecayMethod::GivenHalfLife, 0);
+    EXPECT_EQ(r.kind, PointerReadout::Kind::NotFinite);
+    EXPECT_TRUE(r.texts.hint.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readout, ReadoutNotFinite,
+    testing::Values(
+        // A refused reading of -1e308 mSv/h: in nSv/h the rate lies beyond a double.
+        NotFiniteCase{"ExtremeNegativeExcess", modelWith(0.00005, -1e305, 0.000050005)},
+        NotFiniteCase{"RateBeyondADouble", modelWith(1.7e308, 1.7e308, 1)},
+        // No rate at time point 1 to take a percentage of.
+        NotFiniteCase{"NothingToTakeAPercentageOf", modelWith(0.00005, -0.00005, 0.00005)}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(Readout, CutToPlacesKeepsTheSignInFront) {
     EXPECT_EQ(graph::cutToPlaces(66.72745877L, 4), "66.7274");
     EXPECT_EQ(graph::cutToPlaces(37.5L, 6), "37.500000");

@@ -47,6 +47,9 @@ class GraphWindowTest : public QObject {
     void backCalculation();
     void backCalculationFaultWritesNothing();
     void backCalculationSharesLastIntoTheGraph();
+    void refusedReadingLeavesTheGraphAndItsReadout_data();
+    void refusedReadingLeavesTheGraphAndItsReadout();
+    void pointerMovesNeverOpenABox();
 
   private:
     // Sets the method, half-life, shares, last stay day and period, then presses "線量計算".
@@ -329,6 +332,65 @@ void GraphWindowTest::backCalculationSharesLastIntoTheGraph() {
     QCOMPARE(rewritten.text("Edit41"), calculated.text("Edit41"));
     QCOMPARE(rewritten.text("Edit39"), calculated.text("Edit39"));
     QCOMPARE(picture(rewritten), picture(calculated));
+}
+
+void GraphWindowTest::refusedReadingLeavesTheGraphAndItsReadout_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("extreme reading below the background") << 2 << "-1e308";
+    QTest::newRow("reading just below the background") << 2 << "0.00004";
+    QTest::newRow("two-point readings that do not fall") << 1 << "0.0001";
+}
+
+// The graph redrawn by the period list, the readout and the back-calculation read the model of
+// the last calculation that got past its input checks, never a refused reading.
+void GraphWindowTest::refusedReadingLeavesTheGraphAndItsReadout() {
+    QFETCH(int, method);
+    QFETCH(QString, reading);
+    guitest::MainWindowFixture f;
+    calculate(f, 2, "8.0207", NoStayEnd, 0);
+    const QImage drawn = picture(f);
+    movePointer(f, 9);
+    const QString percent = f.text("Edit42");
+    const QString rate = f.text("Edit39");
+    const calc::ExposureModel model = f.form.state().ExposureModel;
+
+    f.choose("RadioGroup1", method);
+    f.combo("ComboBox2")->setCurrentIndex(0); // mSV/h
+    f.type("Edit4", reading);
+    f.click("Button4");
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QVERIFY(f.form.state().ExposureModel == model);
+    f.choose("RadioGroup1", 2);
+    f.combo("ComboBox14")->setCurrentIndex(1);
+    f.combo("ComboBox14")->setCurrentIndex(0);
+    QCOMPARE(picture(f), drawn);
+    movePointer(f, 9);
+    QCOMPARE(f.text("Edit42"), percent);
+    QCOMPARE(f.text("Edit39"), rate);
+    QVERIFY2(f.desktop.errors.isEmpty(), qPrintable(f.desktop.errors.join('\n')));
+}
+
+// A calculation that faults after its checks leaves an extreme reading in the model while the
+// picture stays from before; moving over it shows no figures and opens no box.
+void GraphWindowTest::pointerMovesNeverOpenABox() {
+    guitest::MainWindowFixture f;
+    calculate(f, 2, "8.0207", NoStayEnd, 0);
+    f.choose("RadioGroup1", 0);
+    f.combo("ComboBox2")->setCurrentIndex(0); // mSV/h
+    f.type("Edit4", QStringLiteral("-1e308"));
+    f.click("Button4");
+    QCOMPARE(f.desktop.errors.size(), 1); // the doses overflow
+    f.desktop.clear();
+    for (int x = 0; x <= graph::CanvasWidth; ++x) {
+        movePointer(f, x);
+    }
+    QVERIFY2(f.desktop.errors.isEmpty(), qPrintable(f.desktop.errors.join('\n')));
+    movePointer(f, 9);
+    QCOMPARE(f.text("Edit38"), QString());
+    QCOMPARE(f.text("Edit42"), QString());
+    QCOMPARE(f.find("PIC")->toolTip(), QString());
+    QVERIFY(f.desktop.errors.isEmpty());
 }
 
 QTEST_MAIN(GraphWindowTest)

@@ -370,6 +370,14 @@ class RandomSession {
             .arg(own.left(20), other);
     }
 
+    // The rate of the day before time point 1 may lie beyond a double under a very short
+    // half-life; it alone reads "∞", in mSv/h.
+    bool isInfiniteStayEndRate(const QLineEdit* field) const {
+        return field->objectName() == QLatin1String("Edit13") &&
+               field->text() == QStringLiteral("∞") &&
+               guitest::findNamed<QComboBox>(&form_, "ComboBox7")->currentIndex() == 0;
+    }
+
     // A dose, rate or risk field the user cannot type into never shows a non-number; after a
     // completed calculation every such field holds a number the display rules write.
     QString resultTextsBroken() const {
@@ -386,15 +394,16 @@ class RandomSession {
                 if (text.contains(QLatin1String(word)))
                     return field->objectName() + QStringLiteral(" shows ") + text;
             if (text.contains(QStringLiteral("∞")) &&
-                field->objectName() != QLatin1String("Edit11"))
+                field->objectName() != QLatin1String("Edit11") && !isInfiniteStayEndRate(field))
                 return field->objectName() + QStringLiteral(" shows ") + text;
         }
         if (!calculated_)
             return {};
         for (const char* name : DoseAndRiskFields) {
-            const std::string text =
-                guitest::findNamed<QLineEdit>(&form_, name)->text().toStdString();
-            if (!fuzz::plainNumber(text) && !fuzz::largeRiskNumber(text))
+            const QLineEdit* field = guitest::findNamed<QLineEdit>(&form_, name);
+            const std::string text = field->text().toStdString();
+            if (!fuzz::plainNumber(text) && !fuzz::largeRiskNumber(text) &&
+                !isInfiniteStayEndRate(field))
                 return QStringLiteral("%1 shows \"%2\" after a completed calculation")
                     .arg(name, QString::fromStdString(text));
         }
