@@ -3,6 +3,7 @@
 #include "calc/display.h"
 #include "calc/names.h"
 #include "calc/shown_results.h"
+#include "calc/unread_inputs.h"
 #include "graph/picture.h"
 #include "report/limitations.h"
 
@@ -51,98 +52,130 @@ std::string timeText(chrono::minutes timeOfDay) {
     return std::to_string(hours.count()) + ":" + (mm.size() < 2 ? "0" + mm : mm);
 }
 
+using calc::NumberField;
+
+// The row title of each number field the calculation reads, in the order of NumberField.
+constexpr std::array<const char*, calc::NumberFieldCount> FieldLabels{
+    "年齢",
+    "推定余命",
+    "自然放射線",
+    "計算閾値",
+    "時間指定１ 放射線量",
+    "時間指定２ 放射線量",
+    "核種１ 半減期",
+    "核種2 半減期",
+    "核種１ 割合(%)",
+    "核種2 割合(%)",
+    "最終滞在日 日付",
+    "ヨウ素131 野菜",
+    "ヨウ素131 水",
+    "セシウム137 野菜",
+    "セシウム137 水",
+    "プルトニウム 野菜",
+    "プルトニウム 水",
+};
+
+constexpr const char* UnreadNote = "入力を数値として読めず、この値で計算";
+
+Row plainRow(std::string label, std::string value, std::string unit) {
+    Row row;
+    row.label = std::move(label);
+    row.value = std::move(value);
+    row.unit = std::move(unit);
+    return row;
+}
+
 class InputRows {
   public:
-    explicit InputRows(const CompletedCalculation& done) : done_(done), in_(done.outcome.inputs) {}
+    explicit InputRows(const CompletedCalculation& done) : done_(done), in_(done.outcome.inputs) {
+        for (const calc::UnreadInput& unread : calc::unreadInputs(done.fields, in_)) {
+            unread_.at(static_cast<std::size_t>(unread.field)) = true;
+        }
+    }
 
     Section calculation() const {
         Section section{"入力(計算が読んだ値)", Placement::Left, {}, {}};
         std::vector<Row>& rows = section.rows;
-        rows.push_back({"計算方法", nameOf(calc::methodNames(), in_.Method), "", {}, {}});
-        addNuclide(rows, "核種１", in_.HalfLife1, in_.HalfLife1Unit, in_.Percent1,
-                   calc::readsFirstHalfLife(in_.Method));
-        addNuclide(rows, "核種2", in_.HalfLife2, in_.HalfLife2Unit, in_.Percent2,
-                   calc::isNuclideMixMethod(in_.Method));
-        addTimePoint(rows, "時間指定１", in_.FirstPointDay, in_.FirstReading, in_.FirstReadingUnit,
-                     true);
-        addTimePoint(rows, "時間指定２", in_.SecondPointDay, in_.SecondReading,
-                     in_.SecondReadingUnit, calc::isTwoPointMethod(in_.Method));
-        addStayEnd(rows);
-        rows.push_back({"自然放射線",
-                        number(in_.BackgroundMicroSvPerHour),
-                        nameOf(calc::doseRateUnitNames(), calc::DoseRateUnit::MicroSvPerHour),
-                        {},
-                        {}});
-        rows.push_back({"計算閾値", number(in_.ThresholdFraction), "", {}, {}});
-        rows.push_back({"年齢", std::to_string(in_.AgeYears), "歳", {}, {}});
-        rows.push_back({"性別", nameOf(calc::sexNames(), calc::ReadSex(done_.fields)), "", {}, {}});
-        rows.push_back({"推定余命",
-                        number(in_.LifeExpectancyYears),
-                        nameOf(calc::timeUnitNames(), calc::TimeUnit::Years),
-                        {},
-                        {}});
+        rows.push_back(plainRow("計算方法", nameOf(calc::methodNames(), in_.Method), ""));
+        if (calc::readsFirstHalfLife(in_.Method)) {
+            rows.push_back(field(NumberField::HalfLife1, number(in_.HalfLife1),
+                                 nameOf(calc::timeUnitNames(), in_.HalfLife1Unit)));
+        }
+        if (calc::readsMixShares(in_.Method)) {
+            rows.push_back(field(NumberField::Percent1, number(in_.Percent1), "%"));
+        }
+        if (calc::isNuclideMixMethod(in_.Method)) {
+            rows.push_back(field(NumberField::HalfLife2, number(in_.HalfLife2),
+                                 nameOf(calc::timeUnitNames(), in_.HalfLife2Unit)));
+        }
+        if (calc::readsMixShares(in_.Method)) {
+            rows.push_back(field(NumberField::Percent2, number(in_.Percent2), "%"));
+        }
+        rows.push_back(dateRow("時間指定１ 日付", in_.FirstPointDay));
+        rows.push_back(field(NumberField::FirstReading, number(in_.FirstReading),
+                             nameOf(calc::doseRateUnitNames(), in_.FirstReadingUnit)));
+        rows.push_back(dateRow("時間指定２ 日付", in_.SecondPointDay));
+        if (calc::isTwoPointMethod(in_.Method)) {
+            rows.push_back(field(NumberField::SecondReading, number(in_.SecondReading),
+                                 nameOf(calc::doseRateUnitNames(), in_.SecondReadingUnit)));
+        }
+        rows.push_back(stayEnd());
+        rows.push_back(
+            field(NumberField::Background, number(in_.BackgroundMicroSvPerHour),
+                  nameOf(calc::doseRateUnitNames(), calc::DoseRateUnit::MicroSvPerHour)));
+        rows.push_back(field(NumberField::Threshold, number(in_.ThresholdFraction), ""));
+        rows.push_back(field(NumberField::Age, std::to_string(in_.AgeYears), "歳"));
+        rows.push_back(plainRow("性別", nameOf(calc::sexNames(), calc::ReadSex(done_.fields)), ""));
+        rows.push_back(field(NumberField::LifeExpectancy, number(in_.LifeExpectancyYears),
+                             nameOf(calc::timeUnitNames(), calc::TimeUnit::Years)));
         return section;
     }
 
     Section food() const {
         const calc::FoodContamination& food = in_.Food;
-        const std::pair<const char*, double> amounts[] = {
-            {"ヨウ素131 野菜", food.iodineVegetables},
-            {"ヨウ素131 水", food.iodineWater},
-            {"セシウム137 野菜", food.caesiumVegetables},
-            {"セシウム137 水", food.caesiumWater},
-            {"プルトニウム 野菜", food.plutoniumVegetables},
-            {"プルトニウム 水", food.plutoniumWater},
+        const std::pair<NumberField, double> amounts[] = {
+            {NumberField::IodineVegetables, food.iodineVegetables},
+            {NumberField::IodineWater, food.iodineWater},
+            {NumberField::CaesiumVegetables, food.caesiumVegetables},
+            {NumberField::CaesiumWater, food.caesiumWater},
+            {NumberField::PlutoniumVegetables, food.plutoniumVegetables},
+            {NumberField::PlutoniumWater, food.plutoniumWater},
         };
         Section section{"食品・水の放射能濃度", Placement::Left, {}, {}};
-        for (const auto& [label, amount] : amounts) {
-            section.rows.push_back({label, number(amount), "Bq/kg", {}, {}});
+        for (const auto& [input, amount] : amounts) {
+            section.rows.push_back(field(input, number(amount), "Bq/kg"));
         }
         return section;
     }
 
   private:
-    // A nuclide's half-life where the method reads it, and its share where the user typed it.
-    void addNuclide(std::vector<Row>& rows, const std::string& name, double halfLife,
-                    calc::TimeUnit unit, double percent, bool halfLifeRead) const {
-        if (halfLifeRead) {
-            rows.push_back(
-                {name + " 半減期", number(halfLife), nameOf(calc::timeUnitNames(), unit), {}, {}});
+    // The row of a number field, noting when its text did not read and a default was used.
+    Row field(NumberField input, std::string value, std::string unit) const {
+        const auto slot = static_cast<std::size_t>(input);
+        Row row = plainRow(FieldLabels.at(slot), std::move(value), std::move(unit));
+        if (unread_.at(slot)) {
+            row.note = UnreadNote;
         }
-        if (calc::readsMixShares(in_.Method)) {
-            rows.push_back({name + " 割合(%)", number(percent), "%", {}, {}});
-        }
+        return row;
     }
 
-    void addTimePoint(std::vector<Row>& rows, const std::string& name, std::int32_t offset,
-                      double reading, calc::DoseRateUnit unit, bool readingRead) const {
+    Row dateRow(const char* label, std::int32_t offset) const {
         const std::optional<chrono::year_month_day> date = dateAt(done_.today, offset);
-        rows.push_back(
-            {name + " 日付", date ? dateText(*date) : "", offsetWording(offset), {}, {}});
-        if (readingRead) {
-            rows.push_back({name + " 放射線量",
-                            number(reading),
-                            nameOf(calc::doseRateUnitNames(), unit),
-                            {},
-                            {}});
-        }
+        return plainRow(label, date ? dateText(*date) : "", offsetWording(offset));
     }
 
-    void addStayEnd(std::vector<Row>& rows) const {
+    Row stayEnd() const {
         if (!in_.StayEndChecked) {
-            rows.push_back({"最終滞在日", "指定なし", "", {}, {}});
-            return;
+            return plainRow("最終滞在日", "指定なし", "");
         }
         const std::optional<chrono::year_month_day> date = dateAt(done_.today, in_.StayEndOffset);
-        rows.push_back({"最終滞在日 日付",
-                        date ? dateText(*date) : "",
-                        number(in_.StayEndOffset) + "日後",
-                        {},
-                        {}});
+        return field(NumberField::StayEnd, date ? dateText(*date) : "",
+                     number(in_.StayEndOffset) + "日後");
     }
 
     const CompletedCalculation& done_;
     const calc::ExposureInputs& in_;
+    std::array<bool, calc::NumberFieldCount> unread_{};
 };
 
 class ShownRows {
@@ -160,7 +193,9 @@ class ShownRows {
         }
         const std::string unit = unitList ? std::string(shown_.itemText(*unitList).value_or(""))
                                           : std::string(fixedUnit);
-        rows.push_back({title(value), *shown.text, unit, {}, shown.colour});
+        Row row = plainRow(title(value), *shown.text, unit);
+        row.colour = shown.colour;
+        rows.push_back(std::move(row));
         return true;
     }
 
@@ -289,9 +324,9 @@ Section sourcesSection() {
     return {"出典と計算の範囲",
             Placement::Wide,
             {},
-            {{"食品による内部被ばく", "ICRP Publication 72", "", {}, {}},
-             {"発がんリスク", "ICRP Publication 103", "", {}, {}},
-             {"計算に含まれないもの", ModelLimitations, "", {}, {}}}};
+            {plainRow("食品による内部被ばく", "ICRP Publication 72", ""),
+             plainRow("発がんリスク", "ICRP Publication 103", ""),
+             plainRow("計算に含まれないもの", ModelLimitations, "")}};
 }
 
 // Cells joined by tabs; empty cells at the end are left out.
@@ -324,8 +359,8 @@ Report buildReport(const CompletedCalculation& done, const ReportContext& contex
         {"計算",
          Placement::Wide,
          {},
-         {{"計算日時", dateText(done.today) + " " + timeText(done.timeOfDay), "", {}, {}},
-          {"プログラム", context.program, "", {}, {}}}});
+         {plainRow("計算日時", dateText(done.today) + " " + timeText(done.timeOfDay), ""),
+          plainRow("プログラム", context.program, "")}});
     const InputRows inputs(done);
     report.sections.push_back(inputs.calculation());
     report.sections.push_back(inputs.food());
@@ -359,6 +394,9 @@ std::vector<std::string> reportLines(const Report& report) {
             std::vector<std::string> cells{row.label, row.value, row.unit};
             if (row.natural) {
                 cells.push_back(*row.natural);
+            }
+            if (!row.note.empty()) {
+                cells.push_back(row.note);
             }
             appendRow(lines, cells);
         }

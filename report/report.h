@@ -42,6 +42,7 @@ struct Row {
     std::string unit;
     std::optional<std::string> natural; // the natural part of a dose row, in the row's unit
     calc::VerdictColour colour = calc::VerdictColour::WindowText;
+    std::string note; // an input whose text did not read: the value is the default used
 };
 
 struct Section {
@@ -85,7 +86,7 @@ inline constexpr const char* EarlierCalculationNotice = "この結果は最後�
 Report buildReport(const CompletedCalculation& done, const ReportContext& context);
 
 // The report as lines of text: a title or section line alone, every row as tab-separated label,
-// value and unit (and natural part), so that it pastes into a spreadsheet.
+// value and unit (and the natural part or a note), so that it pastes into a spreadsheet.
 std::vector<std::string> reportLines(const Report& report);
 // The lines joined with line feeds, UTF-8, for the clipboard.
 std::string plainText(const Report& report);

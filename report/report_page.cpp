@@ -58,8 +58,22 @@ QColor colourOf(calc::VerdictColour colour) {
     return Qt::black;
 }
 
+// A value whose input did not read carries a mark; the note stands once under its section.
+constexpr const char* NoteMark = "※";
+
 std::array<QString, 4> cellsOf(const Row& row) {
-    return {qs(row.label), qs(row.value), qs(row.unit), qs(row.natural.value_or(""))};
+    const QString value =
+        qs(row.value) + (row.note.empty() ? QString() : QString::fromUtf8(NoteMark));
+    return {qs(row.label), value, qs(row.unit), qs(row.natural.value_or(""))};
+}
+
+std::optional<std::string> noteOf(const Section& section) {
+    for (const Row& row : section.rows) {
+        if (!row.note.empty()) {
+            return row.note;
+        }
+    }
+    return std::nullopt;
 }
 
 // Paints blocks one under the other, turning the page when the next block does not fit.
@@ -160,7 +174,7 @@ class PagePainter {
     // wraps onto further lines.
     static double valueWidth(const std::array<double, 4>& widths, double width) {
         constexpr double Narrowest = PageWidth / 10;
-        return std::max(Narrowest, std::min(widths[1], width - widths[0] - widths[2] - widths[3]));
+        return std::min(widths[1], std::max(Narrowest, width - widths[0] - widths[2] - widths[3]));
     }
 
     static double rowHeight(const Row& row, const std::array<double, 4>& widths, double width) {
@@ -176,7 +190,7 @@ class PagePainter {
         for (const Row& row : section.rows) {
             height += rowHeight(row, widths, width);
         }
-        return height;
+        return height + (noteOf(section) ? LineHeight : 0);
     }
 
     void heading(const std::string& text, double left, double width, double y) {
@@ -219,6 +233,12 @@ class PagePainter {
             paintCells(cellsOf(row), widths, left, width, y, height);
             painter_.setPen(Qt::black);
             y += height;
+        }
+        if (const std::optional<std::string> note = noteOf(section)) {
+            painter_.setFont(reportFont(TextSize));
+            painter_.drawText(QRectF(left, y + (LineHeight - TextSize) / 2, width, LineHeight),
+                              Qt::AlignLeft | Qt::AlignTop,
+                              QString::fromUtf8(NoteMark) + qs(*note));
         }
     }
 

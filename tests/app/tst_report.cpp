@@ -171,6 +171,7 @@ class ReportTest : public QObject {
     void reportReadsTheWindow_data();
     void reportReadsTheWindow();
     void clipboardHoldsTheModelsLines();
+    void unreadInputShowsTheValueUsedWithANote();
     void laterBackCalculationLeavesTheReportedModel();
     void stoppedCalculationReportsTheLastCompleted_data();
     void stoppedCalculationReportsTheLastCompleted();
@@ -353,6 +354,23 @@ void ReportTest::clipboardHoldsTheModelsLines() {
     QCOMPARE(clipboardText(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Halvenor 被曝計算レポート"));
     QVERIFY(lines.contains(QStringLiteral("プログラム\tHalvenor 0.73")));
+}
+
+void ReportTest::unreadInputShowsTheValueUsedWithANote() {
+    MainWindowFixture f;
+    f.type("Edit10", "abc");
+    f.click("Button4");
+    const QString note = QStringLiteral("入力を数値として読めず、この値で計算");
+    action(f, "CopyResultAction")->trigger();
+    QVERIFY(
+        clipboardText().split('\n').contains(QStringLiteral("自然放射線\t0.04\tμSV/h\t") + note));
+    const QString pdf = dir_.filePath(QStringLiteral("unread.pdf"));
+    f.desktop.pdfFileName = pdf;
+    action(f, "SavePdfAction")->trigger();
+    const QString text = pdfText(pdf);
+    QVERIFY(hasRow(text, QStringLiteral("自然放射線\t0.04※\tμSV/h")));
+    QVERIFY(text.contains(QStringLiteral("※") + note));
+    QCOMPARE(f.text("Edit10"), QStringLiteral("abc"));
 }
 
 void ReportTest::laterBackCalculationLeavesTheReportedModel() {

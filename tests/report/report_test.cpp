@@ -61,6 +61,10 @@ std::optional<std::string> unitOf(const report::Report& report, const std::strin
     return cellOf(report, label, &report::Row::unit);
 }
 
+std::optional<std::string> noteOf(const report::Report& report, const std::string& label) {
+    return cellOf(report, label, &report::Row::note);
+}
+
 struct TimeAxisCase {
     const char* name;
     int period;
@@ -137,13 +141,24 @@ TEST(ReportInputs, DatesCountFromTheDayOfTheCalculation) {
     EXPECT_EQ(utf8(valueOf(report, "計算日時")), utf8("2024年6月1日 9:07"));
 }
 
+// A text that does not read shows the value the calculation used instead, with a note; an empty
+// food field is no contamination and needs none.
 TEST(ReportInputs, UnreadableTextsShowTheValueUsed) {
     calc::CalculationFields fields = calc::test::startUpFields();
     fields.backgroundText = "abc";
     fields.iodineWaterText = "x";
+    fields.caesiumWaterText = "";
     const report::Report report = reportOf(fields);
+    const std::string note = "入力を数値として読めず、この値で計算";
     EXPECT_EQ(utf8(valueOf(report, "自然放射線")), utf8("0.04"));
+    EXPECT_EQ(utf8(noteOf(report, "自然放射線")), utf8(note));
     EXPECT_EQ(utf8(valueOf(report, "ヨウ素131 水")), utf8("0"));
+    EXPECT_EQ(utf8(noteOf(report, "ヨウ素131 水")), utf8(note));
+    EXPECT_EQ(utf8(noteOf(report, "セシウム137 水")), utf8(""));
+    EXPECT_EQ(utf8(noteOf(report, "年齢")), utf8(""));
+    const std::vector<std::string> lines = report::reportLines(report);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "自然放射線\t0.04\tμSV/h\t" + note),
+              lines.end());
 }
 
 TEST(ReportText, RowsAreTabSeparatedWithoutEmptyTrailingCells) {
