@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 
+#include "app/about_text.h"
 #include "app/desktop_services.h"
 
 #include <QDialogButtonBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +42,15 @@ AboutDialog::AboutDialog(DesktopServices& desktop, QWidget* parent) : QDialog(pa
     layout->addWidget(name);
     layout->addWidget(
         new QLabel(QStringLiteral("原子力発電所事故の周辺で受ける放射線量の概算"), this));
+    layout->addWidget(new QLabel(QString::fromUtf8(about_text::CopyrightLine), this));
+
+    auto* notice = new QLabel(QStringLiteral("ライセンス: %1\n%2")
+                                  .arg(QString::fromUtf8(about_text::LicenceSpdx),
+                                       QString::fromUtf8(about_text::LicenceNoticeJa)),
+                              this);
+    notice->setObjectName(QStringLiteral("LicenceNotice"));
+    notice->setWordWrap(true);
+    layout->addWidget(notice);
 
     layout->addWidget(linkLabel(
         QStringLiteral("資料: 食品による内部被ばくは %1、発がんリスクは %2 を元にしています。")
@@ -73,5 +84,11 @@ AboutDialog::AboutDialog(DesktopServices& desktop, QWidget* parent) : QDialog(pa
 }
 
 void AboutDialog::showLicenceText() {
+    if (licenceText_->document()->isEmpty()) {
+        QFile text(QString::fromUtf8(about_text::LicenceTextResource));
+        if (text.open(QIODevice::ReadOnly)) {
+            licenceText_->setPlainText(QString::fromUtf8(text.readAll()));
+        }
+    }
     licenceText_->show();
 }

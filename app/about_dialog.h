@@ -1,5 +1,5 @@
 #pragma once
-// 「このソフトについて」: the program's name and version, its licence with the full text one
+// 「このソフトについて」: the program's name and version, its licence notice with the full text one
 // press away, the data sources the memo names, and the project's page.
 #include <QDialog>
 

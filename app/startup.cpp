@@ -32,6 +32,8 @@ void showCentred(QWidget& window) {
 } // namespace
 
 int runProgram(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
+    // Desktops match the window to its menu entry, and so to its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.halvenor.Halvenor"));
     QApplication app(argc, argv);
     QTranslator translator;
     loadJapaneseQtTexts(app, translator);

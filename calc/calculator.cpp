@@ -160,7 +160,7 @@ ExposureInputs ReadExposureInputs(const CalculationFields& fields) {
     in.AgeYears = parseIntegerOr(fields.ageText, 20);
     in.LifeExpectancyYears = parseNumberOr(fields.lifeExpectancyText, 58.87);
     in.BackgroundMicroSvPerHour = parseNumberOr(fields.backgroundText, 0.04);
-    in.ThresholdFraction = parseNumberOr(fields.thresholdText, 0.0001);
+    in.ThresholdFraction = parseNumberOr(fields.thresholdText, DefaultThresholdFraction);
     in.FirstReading = parseNumberOr(fields.firstReadingText, 0.05);
     in.FirstReadingUnit = fromListIndex(fields.firstReadingUnit, DoseRateUnit::MicroSvPerHour);
     in.SecondReading = parseNumberOr(fields.secondReadingText, 0.05);

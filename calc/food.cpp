@@ -8,13 +8,8 @@ namespace calc {
 
 namespace {
 
-constexpr double VegetableIntakeKgPerDay = 0.3;
-constexpr double IodineSvPerBq = 2.2e-8;
-constexpr double CaesiumSvPerBq = 1.3e-8;
-constexpr double PlutoniumSvPerBq = 2.4e-7;
-
 double waterIntakeKgPerDay(Sex sex) {
-    return sex == Sex::Male ? 2 : 1.5;
+    return sex == Sex::Male ? MaleWaterIntakeKgPerDay : FemaleWaterIntakeKgPerDay;
 }
 
 Checked annualDoseSv(double vegetablesBqPerKg, double waterBqPerKg, double waterKgPerDay,

@@ -8,16 +8,6 @@ namespace calc {
 
 namespace {
 
-// Risk coefficients, percent per mSv.
-constexpr double AdultRiskPerMilliSv = 0.0041;
-constexpr double ChildRiskPerMilliSv = 0.0125;
-constexpr double AdultTwoWeekRiskPerMilliSv = 0.03;
-constexpr double ChildTwoWeekRiskPerMilliSv = 0.1;
-// The estimated lifetime figure weighs a share of the whole life's dose above a fixed threshold.
-constexpr double EstimatedRiskShare = 0.025;
-constexpr double EstimatedRiskThreshold = 0.8;
-constexpr double EstimatedRiskPerUnit = 0.1748;
-
 struct Natural {
     Checked annualSv;       // natural background over one year, Sv
     Checked annualMilliSv;  // the same in mSv
@@ -65,27 +55,10 @@ double firstYearMaxRisk(const RiskInputs& in, Checked food, const Natural& natur
     const double twoWeekFactor = child ? ChildTwoWeekRiskPerMilliSv : AdultTwoWeekRiskPerMilliSv;
     const double restFactor = child ? ChildRiskPerMilliSv : AdultRiskPerMilliSv;
     const Checked twoWeeks = (food + in.TwoWeekDose - natural.twoWeekMilliSv) * twoWeekFactor;
-    const Checked rest =
-        (Checked(in.AnnualDose) - in.TwoWeekDose + food - natural.annualMilliSv) * restFactor * 3;
+    const Checked rest = (Checked(in.AnnualDose) - in.TwoWeekDose + food - natural.annualMilliSv) *
+                         restFactor * FirstYearMaxRestWeight;
     return (twoWeeks + rest).value();
 }
-
-struct VerdictStep {
-    double aboveNaturalMilliSv;
-    bool inclusive;
-    const char* message;
-    VerdictColour colour;
-};
-
-constexpr VerdictStep VerdictLadder[] = {
-    {0, true, "自然放射線平均値以内です", VerdictColour::WindowText},
-    {1, true, "一般の放射線量限度(国内自然との合算)以内です", VerdictColour::WindowText},
-    {10, false, "流産・奇形発生のしきい値以下です", VerdictColour::WindowText},
-    {30, false, "フランスの放射線従業者の規定値以内です", VerdictColour::WindowText},
-    {100, false, "国内放射線従業者の規定値以内です", VerdictColour::WindowText},
-    {250, false, "緊急時の放射線従業者の規定値以内です", VerdictColour::Orange},
-};
-constexpr const char* HighestVerdict = "非常に危険な数値です";
 
 } // namespace
 

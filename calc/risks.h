@@ -11,6 +11,18 @@ namespace calc {
 
 class WriteList;
 
+// Risk coefficients, percent per mSv.
+inline constexpr double AdultRiskPerMilliSv = 0.0041;
+inline constexpr double ChildRiskPerMilliSv = 0.0125;
+inline constexpr double AdultTwoWeekRiskPerMilliSv = 0.03;
+inline constexpr double ChildTwoWeekRiskPerMilliSv = 0.1;
+// The first-year maximum weighs the rest of the year after the first two weeks this many times.
+inline constexpr double FirstYearMaxRestWeight = 3;
+// The estimated lifetime figure weighs a share of the whole life's dose above a fixed threshold.
+inline constexpr double EstimatedRiskShare = 0.025;
+inline constexpr double EstimatedRiskThreshold = 0.8;
+inline constexpr double EstimatedRiskPerUnit = 0.1748;
+
 struct RiskInputs {
     double FoodAnnualDoseSv;
     double AnnualDose;    // mSv, background included
@@ -25,6 +37,25 @@ struct RiskInputs {
 // Fills the four risk figures of `results` and writes them in the order estimated lifetime,
 // first year, lifetime, first-year maximum.
 void ComputeRisks(const RiskInputs& in, ExposureResults& results, WriteList& out);
+
+// One step of the verdict ladder: the year's dose (food included) is measured against the natural
+// background over a year plus `aboveNaturalMilliSv`, equality included or not.
+struct VerdictStep {
+    double aboveNaturalMilliSv;
+    bool inclusive;
+    const char* message;
+    VerdictColour colour;
+};
+inline constexpr VerdictStep VerdictLadder[] = {
+    {0, true, "自然放射線平均値以内です", VerdictColour::WindowText},
+    {1, true, "一般の放射線量限度(国内自然との合算)以内です", VerdictColour::WindowText},
+    {10, false, "流産・奇形発生のしきい値以下です", VerdictColour::WindowText},
+    {30, false, "フランスの放射線従業者の規定値以内です", VerdictColour::WindowText},
+    {100, false, "国内放射線従業者の規定値以内です", VerdictColour::WindowText},
+    {250, false, "緊急時の放射線従業者の規定値以内です", VerdictColour::Orange},
+};
+// Above every step of the ladder, shown in red.
+inline constexpr const char* HighestVerdict = "非常に危険な数値です";
 
 struct Verdict {
     std::string message;

@@ -11,6 +11,11 @@ inline constexpr long double DaysPerYearExtended = 365.24L;
 inline constexpr double DaysPerYear = static_cast<double>(DaysPerYearExtended);
 inline constexpr double HoursPerDay = 24;
 
+// The calculation threshold when its field does not parse (the field itself starts with it too):
+// the share of the natural background by which the background of every dose is raised, and the
+// excess rate at which the added radioactivity counts as gone.
+inline constexpr double DefaultThresholdFraction = 0.0001;
+
 enum class DecayMethod {
     NoDecay = 0,
     TwoPointInterpolation = 1,
@@ -89,7 +94,7 @@ struct ExposureInputs {
     std::int32_t AgeYears = 20;
     double LifeExpectancyYears = 58.87;
     double BackgroundMicroSvPerHour = 0.04;
-    double ThresholdFraction = 0.0001;
+    double ThresholdFraction = DefaultThresholdFraction;
     double FirstReading = 0.05;
     DoseRateUnit FirstReadingUnit = DoseRateUnit::MicroSvPerHour;
     double SecondReading = 0.05;

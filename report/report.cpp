@@ -1,11 +1,11 @@
 #include "report/report.h"
 
 #include "calc/display.h"
+#include "calc/limitations.h"
 #include "calc/names.h"
 #include "calc/shown_results.h"
 #include "calc/unread_inputs.h"
 #include "graph/picture.h"
-#include "report/limitations.h"
 
 #include <cmath>
 #include <cstdint>
@@ -326,7 +326,7 @@ Section sourcesSection() {
             {},
             {plainRow("食品による内部被ばく", "ICRP Publication 72", ""),
              plainRow("発がんリスク", "ICRP Publication 103", ""),
-             plainRow("計算に含まれないもの", ModelLimitations, "")}};
+             plainRow("計算に含まれないもの", calc::ModelLimitations, "")}};
 }
 
 // Cells joined by tabs; empty cells at the end are left out.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Halvenor needs on Debian 12 (run as root, or with sudo).
+# With --packaging also what building and checking the Debian package needs.
 set -euo pipefail
 packages=(
   cmake g++ make
@@ -10,6 +11,9 @@ packages=(
   xvfb xauth time
   poppler-utils
 )
+if [ "${1:-}" = "--packaging" ]; then
+  packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db x11-utils)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

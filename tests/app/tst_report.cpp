@@ -3,6 +3,7 @@
 // printed page carry every result, input, date and the graph's axes, and failures and cancelled
 // dialogs change nothing.
 #include "app/window_layout.h"
+#include "calc/limitations.h"
 #include "report/report.h"
 #include "tests/support/gui_fixture.h"
 
@@ -319,6 +320,8 @@ void ReportTest::reportReadsTheWindow() {
         }
     }
     QVERIFY(copied.contains(QStringLiteral("計算日時\t2024年6月1日 10:05")));
+    QVERIFY(copied.contains(QStringLiteral("計算に含まれないもの\t") +
+                            QString::fromUtf8(calc::ModelLimitations)));
     QVERIFY(!copied.contains(QString::fromUtf8(report::EarlierCalculationNotice)));
 
     const QString pdf = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
@@ -619,14 +622,19 @@ void ReportTest::aboutBoxNamesVersionLicenceAndSources() {
             button->click();
         }
         const bool licenceShown = licence && licence->isVisible();
+        const QString licenceText = licence ? licence->toPlainText() : QString();
         dialog->close();
         QVERIFY(shown.contains(QStringLiteral("Halvenor")));
         QVERIFY(shown.contains(QStringLiteral("0.73")));
         QVERIFY(shown.contains(QStringLiteral("ICRP Publication 72")));
         QVERIFY(shown.contains(QStringLiteral("ICRP Publication 103")));
         QVERIFY(shown.contains(QStringLiteral("https://github.com/halvenor/halvenor")));
+        QVERIFY(shown.contains(QStringLiteral("GPL-3.0-or-later")));
+        QVERIFY(shown.contains(QStringLiteral("GNU 一般公衆利用許諾書")));
         QVERIFY(licenceHidden);
         QVERIFY(licenceShown);
+        QVERIFY(licenceText.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+        QVERIFY(licenceText.contains(QStringLiteral("Version 3, 29 June 2007")));
     });
     action(f, "AboutAction")->trigger();
     QVERIFY(seen);

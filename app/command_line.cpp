@@ -1,0 +1,141 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace command_line {
+
+namespace {
+
+constexpr const char* ProgramName = "halvenor";
+
+// The options every Qt program accepts, with whether each takes a value. QApplication strips
+// them from the arguments itself; here they only must not be mistaken for unknown ones.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"reverse", false},
+    {"qmljsdebugger", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"dialogs", true},
+    {"fontengine", true},
+};
+
+QString usageText(const QList<QCommandLineOption>& ownOptions) {
+    QString text = QStringLiteral("使い方: %1 [オプション]\n\n"
+                                  "被曝線量計算のウィンドウを開きます。\n\n"
+                                  "オプション:\n")
+                       .arg(QString::fromUtf8(ProgramName));
+    for (const QCommandLineOption& option : ownOptions) {
+        const QStringList names = option.names();
+        QString shown;
+        for (const QString& name : names)
+            shown += (shown.isEmpty() ? QString() : QStringLiteral(", ")) +
+                     (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        text += QStringLiteral("  %1  %2\n").arg(shown, -14).arg(option.description());
+    }
+    text += QStringLiteral(
+        "\nQt の標準オプション（-style、-platform、-display など）は Qt に渡します。\n");
+    return text;
+}
+
+QStringList argumentList(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // QCommandLineParser skips the first entry as the program's own name.
+    if (arguments.isEmpty())
+        arguments << QString::fromUtf8(ProgramName);
+    return arguments;
+}
+
+Decision usageError(const QString& message, const QString& usage) {
+    return {false,
+            UsageErrorExitCode,
+            {},
+            QStringLiteral("%1: %2\n\n%3")
+                .arg(QString::fromUtf8(ProgramName), message, usage)
+                .toStdString()};
+}
+
+// The argument as the user typed it that names `option` (dashes and any "=value" aside).
+QString typedArgument(const QStringList& arguments, const QString& option) {
+    for (const QString& argument : arguments) {
+        QString name = argument.section(QLatin1Char('='), 0, 0);
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        if (name == option && argument.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return option;
+}
+
+// Why the arguments were refused, in Japanese. QCommandLineParser's own error texts are English.
+QString refusal(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("不明なオプションです: %1")
+            .arg(typedArgument(arguments, unknown.first()));
+    // The only other refusal: an option that takes a value stands last, with none after it.
+    return QStringLiteral("オプション %1 に値がありません").arg(arguments.last());
+}
+
+} // namespace
+
+Decision decide(int argc, const char* const* argv) {
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この説明を表示して終了します"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("バージョンを表示して終了します"));
+    const QList<QCommandLineOption> ownOptions{help, version};
+
+    QCommandLineParser parser;
+    // Qt's options are written with one dash and a whole word, as in -style fusion.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(ownOptions);
+    for (const QtOption& qtOption : QtOptions) {
+        QCommandLineOption option(QString::fromUtf8(qtOption.name));
+        if (qtOption.takesValue)
+            option.setValueName(QStringLiteral("値"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const QStringList arguments = argumentList(argc, argv);
+    const QString usage = usageText(ownOptions);
+    if (!parser.parse(arguments))
+        return usageError(refusal(parser, arguments), usage);
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            QStringLiteral("引数は受け付けません: %1").arg(parser.positionalArguments().first()),
+            usage);
+    if (parser.isSet(help))
+        return {false, 0, usage.toStdString(), {}};
+    if (parser.isSet(version))
+        return {false,
+                0,
+                QStringLiteral("%1 %2\n")
+                    .arg(QString::fromUtf8(ProgramName), QStringLiteral(HALVENOR_VERSION))
+                    .toStdString(),
+                {}};
+    return {};
+}
+
+} // namespace command_line

@@ -1,0 +1,222 @@
+// Every number the manual quotes for the calculation is marked with data-value="Name"; each one
+// must read back as the constant the calculation uses. The verdict rows, the message texts and
+// the statement of what the model leaves out are checked the same way.
+#include "calc/calculator.h"
+#include "calc/fault.h"
+#include "calc/food.h"
+#include "calc/life.h"
+#include "calc/limitations.h"
+#include "calc/risks.h"
+#include "tests/support/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using texttest::utf8;
+
+const std::string& manual() {
+    static const std::string text = [] {
+        std::ifstream file(HALVENOR_MANUAL, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+    return text;
+}
+
+std::string withoutTags(const std::string& html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            text += c;
+    }
+    return text;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// "2.2×10<sup>-8</sup>" reads as 2.2e-8; plain decimals read as they are. Anything else that
+// is left over makes the reading fail.
+bool readNumber(const std::string& html, double& value) {
+    std::string text = withoutTags(html);
+    replaceAll(text, "×10", "e");
+    replaceAll(text, "−", "-");
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
+
+// The inner HTML of every element whose `attribute` is `value`, in order. Marked elements hold no
+// element of their own kind, so each ends at the first closing tag of its kind.
+std::vector<std::string> markedElements(const std::string& attribute, const std::string& value) {
+    const std::string& html = manual();
+    std::vector<std::string> found;
+    const std::string marker = " " + attribute + "=\"" + value + "\"";
+    for (std::size_t at = html.find(marker); at != std::string::npos;
+         at = html.find(marker, at + 1)) {
+        const std::size_t open = html.rfind('<', at);
+        const std::string tag = html.substr(open + 1, html.find(' ', open) - open - 1);
+        const std::size_t start = html.find('>', at) + 1;
+        found.push_back(html.substr(start, html.find("</" + tag + ">", start) - start));
+    }
+    return found;
+}
+
+// Every value the attribute takes anywhere in the manual.
+std::vector<std::string> markedValues(const std::string& attribute) {
+    const std::string& html = manual();
+    std::vector<std::string> values;
+    const std::string marker = " " + attribute + "=\"";
+    for (std::size_t at = html.find(marker); at != std::string::npos;
+         at = html.find(marker, at + 1)) {
+        const std::size_t start = at + marker.size();
+        values.push_back(html.substr(start, html.find('"', start) - start));
+    }
+    return values;
+}
+
+struct QuotedNumber {
+    const char* name; // the data-value mark in the manual
+    double used;      // what the calculation uses
+    bool singlePrecision = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const QuotedNumber& number) {
+    return out << number.name;
+}
+
+const calc::ExposureInputs unreadable = calc::ReadExposureInputs(calc::CalculationFields{});
+
+const QuotedNumber QuotedNumbers[] = {
+    {"DaysPerYear", calc::DaysPerYear},
+    {"DefaultThresholdFraction", calc::DefaultThresholdFraction},
+    {"UnreadableBackgroundMicroSvPerHour", unreadable.BackgroundMicroSvPerHour},
+    {"UnreadableAge", static_cast<double>(unreadable.AgeYears)},
+    {"MaleLifeExpectancyAt20", *calc::lifeExpectancyYears(20, calc::Sex::Male), true},
+    {"AdultRiskPerMilliSv", calc::AdultRiskPerMilliSv},
+    {"ChildRiskPerMilliSv", calc::ChildRiskPerMilliSv},
+    {"AdultTwoWeekRiskPerMilliSv", calc::AdultTwoWeekRiskPerMilliSv},
+    {"ChildTwoWeekRiskPerMilliSv", calc::ChildTwoWeekRiskPerMilliSv},
+    {"FirstYearMaxRestWeight", calc::FirstYearMaxRestWeight},
+    {"EstimatedRiskShare", calc::EstimatedRiskShare},
+    {"EstimatedRiskThreshold", calc::EstimatedRiskThreshold},
+    {"EstimatedRiskPerUnit", calc::EstimatedRiskPerUnit},
+    {"VerdictStep0", calc::VerdictLadder[0].aboveNaturalMilliSv},
+    {"VerdictStep1", calc::VerdictLadder[1].aboveNaturalMilliSv},
+    {"VerdictStep2", calc::VerdictLadder[2].aboveNaturalMilliSv},
+    {"VerdictStep3", calc::VerdictLadder[3].aboveNaturalMilliSv},
+    {"VerdictStep4", calc::VerdictLadder[4].aboveNaturalMilliSv},
+    {"VerdictStep5", calc::VerdictLadder[5].aboveNaturalMilliSv},
+    {"VegetableIntakeKgPerDay", calc::VegetableIntakeKgPerDay},
+    {"MaleWaterIntakeKgPerDay", calc::MaleWaterIntakeKgPerDay},
+    {"FemaleWaterIntakeKgPerDay", calc::FemaleWaterIntakeKgPerDay},
+    {"IodineSvPerBq", calc::IodineSvPerBq},
+    {"CaesiumSvPerBq", calc::CaesiumSvPerBq},
+    {"PlutoniumSvPerBq", calc::PlutoniumSvPerBq},
+};
+
+class ManualNumber : public testing::TestWithParam<QuotedNumber> {};
+
+TEST_P(ManualNumber, ReadsAsTheCalculationUsesIt) {
+    const QuotedNumber& number = GetParam();
+    const std::vector<std::string> shown = markedElements("data-value", number.name);
+    ASSERT_FALSE(shown.empty()) << "the manual no longer quotes " << number.name;
+    for (const std::string& html : shown) {
+        double value = 0;
+        ASSERT_TRUE(readNumber(html, value)) << number.name << " reads \"" << html << '"';
+        if (number.singlePrecision)
+            EXPECT_EQ(static_cast<float>(value), static_cast<float>(number.used)) << html;
+        else
+            EXPECT_EQ(value, number.used) << html;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Manual, ManualNumber, testing::ValuesIn(QuotedNumbers),
+                         [](const testing::TestParamInfo<QuotedNumber>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ManualNumbers, EveryMarkedNumberIsChecked) {
+    std::map<std::string, bool> known;
+    for (const QuotedNumber& number : QuotedNumbers)
+        known[number.name] = true;
+    for (const std::string& name : markedValues("data-value"))
+        EXPECT_TRUE(known.count(name)) << "no check for the manual's number " << name;
+}
+
+// Each step's row names its message, its colour and whether equality still counts, and the
+// row after the last step names the highest verdict in red.
+TEST(ManualVerdict, RowsFollowTheLadder) {
+    const std::size_t steps = std::size(calc::VerdictLadder);
+    for (std::size_t step = 0; step < steps; ++step) {
+        const calc::VerdictStep& rule = calc::VerdictLadder[step];
+        const std::vector<std::string> rows = markedElements("data-verdict", std::to_string(step));
+        ASSERT_EQ(rows.size(), 1u) << "step " << step;
+        const std::string& row = rows.front();
+        EXPECT_NE(row.find(std::string("<td>") + rule.message + "</td>"), std::string::npos) << row;
+        // The message of a step may itself say 以下; the condition is the one after the limit.
+        EXPECT_NE(row.find(std::string("</span> mSv ") + (rule.inclusive ? "以下" : "未満")),
+                  std::string::npos)
+            << row;
+        EXPECT_EQ(row.find(std::string("</span> mSv ") + (rule.inclusive ? "未満" : "以下")),
+                  std::string::npos)
+            << row;
+        EXPECT_EQ(row.find("オレンジ") != std::string::npos,
+                  rule.colour == calc::VerdictColour::Orange)
+            << row;
+    }
+    const std::vector<std::string> last = markedElements("data-verdict", std::to_string(steps));
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_NE(last.front().find(std::string("<td>") + calc::HighestVerdict + "</td>"),
+              std::string::npos);
+    EXPECT_NE(last.front().find("赤"), std::string::npos);
+}
+
+struct QuotedMessage {
+    const char* name;
+    const char* text;
+};
+
+class ManualMessage : public testing::TestWithParam<QuotedMessage> {};
+
+TEST_P(ManualMessage, QuotesTheTextThatIsShown) {
+    const std::vector<std::string> cells = markedElements("data-message", GetParam().name);
+    ASSERT_EQ(cells.size(), 1u) << GetParam().name;
+    EXPECT_EQ(utf8(cells.front()), utf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manual, ManualMessage,
+    testing::Values(QuotedMessage{"BelowBackground", calc::BelowBackgroundMessage},
+                    QuotedMessage{"ReadingIncreases", calc::ReadingIncreasesMessage},
+                    QuotedMessage{"InvalidValue", calc::InvalidValueMessage},
+                    QuotedMessage{"ZeroDivide", calc::faultMessage(calc::FaultKind::ZeroDivide)},
+                    QuotedMessage{"InvalidOperation",
+                                  calc::faultMessage(calc::FaultKind::InvalidOperation)},
+                    QuotedMessage{"Overflow", calc::faultMessage(calc::FaultKind::Overflow)}),
+    [](const testing::TestParamInfo<QuotedMessage>& info) { return std::string(info.param.name); });
+
+TEST(ManualLimitations, StatesWhatTheModelLeavesOutInTheSharedWording) {
+    const std::vector<std::string> paragraphs = markedElements("id", "limitations");
+    ASSERT_EQ(paragraphs.size(), 1u);
+    EXPECT_EQ(utf8(paragraphs.front()), utf8(calc::ModelLimitations));
+}
+
+} // namespace
