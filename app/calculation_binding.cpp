@@ -19,6 +19,10 @@
 
 namespace {
 
+// The orange of the design's hue, dark enough to read on the field's white: the design's
+// (255, 127, 0) reaches only 2.2:1 there.
+constexpr QRgb VerdictOrange = qRgb(184, 92, 0);
+
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -89,7 +93,7 @@ void TForm1::applyWrite(const calc::FieldWrite& write) {
         writeFieldText(verdict, fromStd(write.text));
         QPalette palette = verdict->palette();
         palette.setColor(QPalette::Text, write.colour == calc::VerdictColour::Orange
-                                             ? QColor(255, 127, 0)
+                                             ? QColor(VerdictOrange)
                                          : write.colour == calc::VerdictColour::Red
                                              ? QColor(255, 0, 0)
                                              : this->palette().color(QPalette::WindowText));

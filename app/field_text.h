@@ -1,10 +1,16 @@
 #pragma once
-#include <QLineEdit>
+// Writing a field's or a label's text as the program does.
+#include <QString>
 
-// Writes a field's text as the program does. setText leaves the cursor at the end, which would
-// show the tail of a result longer than its field ("7454682658" for "114.597454682658"); a
-// written field shows its text from the start. The field's change handler runs inside setText.
-inline void writeFieldText(QLineEdit* field, const QString& text) {
-    field->setText(text);
-    field->setCursorPosition(0);
-}
+class QLabel;
+class QLineEdit;
+
+// Writes a field's text. setText leaves the cursor at the end, which would show the tail of a
+// result longer than its field ("7454682658" for "114.597454682658"); a written field shows its
+// text from the start, and a text too long to show whole is also its tooltip. The field's change
+// handler runs inside setText.
+void writeFieldText(QLineEdit* field, const QString& text);
+
+// Writes a label's caption; a label grows to the right to show a longer caption whole, keeping
+// its place.
+void writeLabelText(QLabel* label, const QString& text);

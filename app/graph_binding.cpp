@@ -7,7 +7,6 @@
 #include "calc/fault.h"
 #include "graph/back_calculation.h"
 #include "graph/graph_view.h"
-#include "graph/painter.h"
 #include "graph/picture.h"
 #include "graph/readout.h"
 
@@ -33,8 +32,7 @@ void TForm1::ComboBox14Change() {
 void TForm1::TESTAX3(long double columnsPerYear) {
     const graph::Picture picture = graph::composePicture(state_.ExposureModel, selectedMethod(),
                                                          columnsPerYear, state_.Graph.tables);
-    graph::paintPicture(ui_.PIC->bitmap(), picture);
-    ui_.PIC->bitmapChanged();
+    ui_.PIC->showPicture(picture);
     state_.Graph.hintOn = !picture.constantRate;
     ui_.PIC->setHintShown(state_.Graph.hintOn);
 }
@@ -67,7 +65,7 @@ void TForm1::showReadout(const graph::ReadoutTexts& texts) {
     writeFieldText(ui_.Edit39, fromUtf8(texts.rate.text));
     ui_.ComboBox15->setCurrentIndex(texts.rate.unitItem);
     writeFieldText(ui_.Edit38, fromUtf8(texts.elapsed));
-    ui_.Label38->setText(fromUtf8(texts.elapsedUnit));
+    writeLabelText(ui_.Label38, fromUtf8(texts.elapsedUnit));
     writeFieldText(ui_.Edit42, fromUtf8(texts.percent));
 }
 

@@ -20,7 +20,7 @@ void TForm1::SEXClick() {
         return;
     }
     writeFieldText(ui_.Edit9, QString::fromStdString(lookup.remainingYears));
-    ui_.Label8->setText(QString::fromStdString(lookup.firstYearRiskCaption));
+    writeLabelText(ui_.Label8, QString::fromStdString(lookup.firstYearRiskCaption));
 }
 
 void TForm1::Button3Click() {

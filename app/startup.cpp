@@ -2,6 +2,7 @@
 
 #include "app/desktop_services.h"
 #include "app/tform1.h"
+#include "app/window_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,7 +35,9 @@ void showCentred(QWidget& window) {
 int runProgram(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow) {
     // Desktops match the window to its menu entry, and so to its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.halvenor.Halvenor"));
+    const bool usersStyle = window_style::userChoseStyle(argc, argv);
     QApplication app(argc, argv);
+    window_style::useProgramLook(usersStyle);
     QTranslator translator;
     loadJapaneseQtTexts(app, translator);
     SystemDesktopServices desktop;

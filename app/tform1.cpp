@@ -36,20 +36,25 @@ constexpr QSize ClientSize(855, 548);
 constexpr QRect MemoPlace(92, 432, 761, 112);
 constexpr const char* HomePage = "https://github.com/halvenor/halvenor";
 
+// A family that is not installed costs a fallback search for every text the window shapes: only
+// installed ones are named.
+QStringList installedFamilies(std::initializer_list<QString> families) {
+    QStringList installed;
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family)) {
+            installed << family;
+        }
+    }
+    return installed;
+}
+
 } // namespace
 
 QFont windowFont() {
-    // A family that is not installed costs a fallback search for every text the window shapes:
-    // only installed ones are named.
-    QStringList families;
-    for (const QString& family : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                                  QStringLiteral("Noto Sans CJK JP")}) {
-        if (QFontDatabase::hasFamily(family)) {
-            families << family;
-        }
-    }
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(
+        installedFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                           QStringLiteral("Noto Sans CJK JP")}));
     font.setPixelSize(12);
     // Unhinted glyphs keep the same advances and layout as the light hinting the desktop would
     // pick, look alike at this size, and spare the automatic hinter's analysis of every glyph,
@@ -59,6 +64,15 @@ QFont windowFont() {
 }
 
 namespace {
+
+// Fields show numbers. The digits of IPA P Gothic are a quarter wider than the design's and
+// "0.0001" would not fit the 41-pixel threshold field; the half-width digits of IPA Gothic, from
+// the same package, do.
+QFont fieldFont() {
+    QFont font = windowFont();
+    font.setFamilies(installedFamilies({QStringLiteral("IPAGothic")}) + font.families());
+    return font;
+}
 
 QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
@@ -103,7 +117,11 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     case layout::Kind::Label:
         return new QLabel(text, parent);
     case layout::Kind::Edit: {
-        auto* edit = new QLineEdit(text, parent);
+        // The font before the text: a text is laid out again whenever the font changes.
+        auto* edit = new QLineEdit(parent);
+        static const QFont font = fieldFont();
+        edit->setFont(font);
+        edit->setText(text);
         edit->setReadOnly(spec.flags & layout::ReadOnly);
         edit->setCursorPosition(0);
         return edit;
@@ -137,15 +155,28 @@ QWidget* createControl(const layout::Control& spec, QWidget* parent) {
     internalError("unknown control kind");
 }
 
-// Labels whose size the design leaves open, and captions a little wider in this font than the
-// design assumed, get the width their text needs so that nothing is cut off.
+// The height of the ink of a line of text, from the glyphs' own boxes: cheaper than shaping the
+// text again, and the same for scripts whose glyphs do not move up or down.
+int inkHeightOf(const QFontMetrics& metrics, const QString& text) {
+    QRect ink;
+    for (const QChar character : text) {
+        ink |= metrics.boundingRect(character);
+    }
+    return ink.height();
+}
+
+// Labels whose size the design leaves open, and captions a little wider or taller in this font
+// than the design assumed, get the size their text needs so that nothing is cut off; a label
+// keeps its place. The design's 12 pixels hold the glyphs of most captions, not the tails of
+// parentheses: such a label is as tall as its text's ink.
 // Only labels are measured: measuring a text shapes it, which is most of what building the window
 // costs.
 QRect placeFor(const layout::Control& spec, const QWidget* widget) {
     if (spec.kind == layout::Kind::Label) {
         const QSize hint = widget->sizeHint();
+        const int inkHeight = inkHeightOf(widget->fontMetrics(), fromUtf8(spec.text));
         return {spec.place.x, spec.place.y, std::max(spec.place.width, hint.width()),
-                spec.place.height > 0 ? spec.place.height : hint.height()};
+                spec.place.height > 0 ? std::max(spec.place.height, inkHeight) : hint.height()};
     }
     return {spec.place.x, spec.place.y, spec.place.width, spec.place.height};
 }

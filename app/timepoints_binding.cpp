@@ -51,7 +51,7 @@ void TForm1::setUpTimePoints() {
     state_.FirstPointDay = baseline;
     state_.SecondPointDay = 0;
     writeFieldText(ui_.Edit1, QString::number(-static_cast<std::int64_t>(baseline)));
-    ui_.Label4->setText(QString::fromStdString(dialogs::BeforeWording()));
+    writeLabelText(ui_.Label4, QString::fromStdString(dialogs::BeforeWording()));
 }
 
 void TForm1::Button1Click() {
@@ -83,7 +83,8 @@ void TForm1::PickRowDate(const DatedRow& row) {
                    QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).dayField));
     // Writing the day field may have run the row again (a day count of 0 asks for a date once
     // more), so the wording follows the offset as it stands now.
-    wording->setText(QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).wording));
+    writeLabelText(wording,
+                   QString::fromStdString(dialogs::RowTextFor(state_.*row.offset).wording));
     if (row.mustPrecedeFirstPoint)
         Edit43Change();
 }

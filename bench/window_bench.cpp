@@ -2,6 +2,7 @@
 // platform: a press of "線量計算" and one pointer move over the graph.
 #include "app/desktop_services.h"
 #include "app/tform1.h"
+#include "app/window_style.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -115,6 +116,7 @@ int main(int argc, char* argv[]) {
     std::array<char*, 4> qtArgv{argv[0], const_cast<char*>("-platform"),
                                 const_cast<char*>("offscreen"), nullptr};
     QApplication app(qtArgc, qtArgv.data());
+    window_style::useProgramLook(false); // as the program starts
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -47,6 +47,12 @@ std::string narrowed(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
+        // Every full-width form starts with a byte above ASCII.
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            out += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
         bool replaced = false;
         for (const WideForm& form : WideForms) {
             if (text.starts_with(form.utf8)) {

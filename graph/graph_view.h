@@ -1,8 +1,15 @@
 #pragma once
-// The image control PIC: shows a 367 x 245 bitmap and reports pointer motion (tracking on, so
-// no button needs to be held). Drawing happens into the bitmap outside paintEvent.
+// The image control PIC: shows the graph's picture and reports pointer motion (tracking on, so
+// no button needs to be held). The picture is drawn when shown, at the pixel density of the
+// screen the window is on, and kept until the picture or the density changes.
+#include "graph/picture.h"
+
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
+
+class QLabel;
 
 namespace graph {
 
@@ -11,13 +18,13 @@ class GraphView : public QWidget {
   public:
     explicit GraphView(QWidget* parent = nullptr);
 
-    QImage& bitmap() { return bitmap_; }
-    const QImage& bitmap() const { return bitmap_; }
-    // Call after drawing into bitmap() so the screen follows.
-    void bitmapChanged() { update(); }
+    // Replaces the picture; the screen follows at the next paint.
+    void showPicture(const Picture& picture);
 
-    // The hint follows the pointer while the readout is on; while it is off no tooltip shows.
-    void setHintShown(bool shown) { hintShown_ = shown; }
+    // The hint follows the pointer while the readout is on; while it is off no hint shows.
+    void setHintShown(bool shown);
+    // The hint text becomes the toolTip property and, while hints are on, shows in a small
+    // window beside the pointer; an empty text shows none.
     void showHint(const QString& text, const QPoint& at);
 
   signals:
@@ -26,11 +33,22 @@ class GraphView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
-    QImage bitmap_;
+    // The picture drawn at the given device pixel ratio.
+    const QImage& canvas(qreal devicePixelRatio);
+    QLabel& hintWindow();
+    void hideHint();
+
+    std::optional<Picture> picture_;
+    QImage canvas_;
+    bool canvasCurrent_ = false;
     bool hintShown_ = false;
+    QLabel* hint_ = nullptr;
 };
 
 } // namespace graph

@@ -18,40 +18,68 @@ const QColor Nuclide1(128, 0, 128);
 const QColor Nuclide2(0, 0, 128);
 const QColor Background(0, 128, 0);
 
-// Lines leave out their last point, as line drawing on the desktop canvas does, and a wide line
-// spreads to the row above its own.
-void usePen(QPainter& painter, const QColor& colour, int width) {
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+// Straight lines are filled rectangles: the same pixels as the designed pens give at one device
+// pixel per pixel (a line leaves out its last point; the two-pixel line spreads to the row above
+// its own), whole device pixels at any other density, and no stroking.
+void fillRow(QPainter& painter, int fromColumn, int toColumn, int row, int width,
+             const QColor& colour) {
+    if (toColumn > fromColumn) {
+        painter.fillRect(fromColumn, row - width / 2, toColumn - fromColumn, width, colour);
+    }
 }
 
 void paintFrame(QPainter& painter) {
     painter.fillRect(0, 0, CanvasWidth, CanvasHeight, Qt::white);
-    usePen(painter, Frame, 1);
-    painter.drawRect(0, 0, CanvasWidth - 1, CanvasHeight - 1);
-}
-
-void paintColumnLine(QPainter& painter, const std::array<int, CanvasWidth>& rows) {
-    QPolygon line(CanvasWidth);
-    for (int i = 0; i < CanvasWidth; ++i) {
-        line.setPoint(i, i, rows[static_cast<std::size_t>(i)]);
-    }
-    painter.drawPolyline(line);
+    painter.fillRect(0, 0, CanvasWidth, 1, Frame);
+    painter.fillRect(0, CanvasHeight - 1, CanvasWidth, 1, Frame);
+    painter.fillRect(0, 1, 1, CanvasHeight - 2, Frame);
+    painter.fillRect(CanvasWidth - 1, 1, 1, CanvasHeight - 2, Frame);
 }
 
 void paintConstantRate(QPainter& painter, const ConstantRateLines& lines, int backgroundRow) {
     // The top line stands for every column up to and including its last one.
-    painter.drawLine(0, TopRow, lines.topLastColumn + 1, TopRow);
+    fillRow(painter, 0, lines.topLastColumn + 1, TopRow, 2, Total);
     if (lines.bottomFirstColumn) {
-        painter.drawLine(*lines.bottomFirstColumn, backgroundRow, CanvasWidth, backgroundRow);
+        fillRow(painter, *lines.bottomFirstColumn, CanvasWidth, backgroundRow, 2, Total);
     }
 }
 
-void paintDecay(QPainter& painter, const DecayLines& lines) {
-    paintColumnLine(painter, lines.totalRows);
-    usePen(painter, Nuclide1, 1);
-    paintColumnLine(painter, lines.nuclide1Rows);
-    usePen(painter, Nuclide2, 1);
-    paintColumnLine(painter, lines.nuclide2Rows);
+// One point per column; inner points of a straight run are left out, since they change neither
+// the line nor its joins and each costs the stroker a join.
+QPolygon columnLine(const std::array<int, CanvasWidth>& rows) {
+    QPolygon line;
+    line.reserve(CanvasWidth);
+    line << QPoint(0, rows[0]);
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+        if (rows[i] - rows[i - 1] != rows[i + 1] - rows[i]) {
+            line << QPoint(static_cast<int>(i), rows[i]);
+        }
+    }
+    line << QPoint(CanvasWidth - 1, rows.back());
+    return line;
+}
+
+// At one device pixel per pixel a one-pixel pen colours the pixel right of and below each point;
+// at a higher density the pen is stroked around its centre line, which has to pass through the
+// middle of those pixels to colour the same places.
+void paintThinLine(QPainter& painter, const std::array<int, CanvasWidth>& rows,
+                   const QColor& colour, qreal devicePixelRatio) {
+    painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    const bool centred = devicePixelRatio != 1;
+    if (centred) {
+        painter.translate(0.5, 0.5);
+    }
+    painter.drawPolyline(columnLine(rows));
+    if (centred) {
+        painter.translate(-0.5, -0.5);
+    }
+}
+
+void paintDecay(QPainter& painter, const DecayLines& lines, qreal devicePixelRatio) {
+    painter.setPen(QPen(Total, 2, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    painter.drawPolyline(columnLine(lines.totalRows));
+    paintThinLine(painter, lines.nuclide1Rows, Nuclide1, devicePixelRatio);
+    paintThinLine(painter, lines.nuclide2Rows, Nuclide2, devicePixelRatio);
 }
 
 } // namespace
@@ -59,23 +87,20 @@ void paintDecay(QPainter& painter, const DecayLines& lines) {
 void paintPicture(QImage& bitmap, const Picture& picture) {
     QPainter painter(&bitmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    drawPicture(painter, picture);
+    drawPicture(painter, picture, bitmap.devicePixelRatio());
 }
 
-void drawPicture(QPainter& painter, const Picture& picture) {
+void drawPicture(QPainter& painter, const Picture& picture, qreal devicePixelRatio) {
     paintFrame(painter);
     if (picture.extinctionColumn) {
-        usePen(painter, ExtinctionMark, 1);
-        painter.drawLine(*picture.extinctionColumn, 0, *picture.extinctionColumn, CanvasHeight);
+        painter.fillRect(*picture.extinctionColumn, 0, 1, CanvasHeight, ExtinctionMark);
     }
-    usePen(painter, Total, 2);
     if (picture.constantRate) {
         paintConstantRate(painter, picture.constant, picture.backgroundRow);
     } else {
-        paintDecay(painter, picture.decay);
+        paintDecay(painter, picture.decay, devicePixelRatio);
     }
-    usePen(painter, Background, 1);
-    painter.drawLine(0, picture.backgroundRow, CanvasWidth - 1, picture.backgroundRow);
+    fillRow(painter, 0, CanvasWidth - 1, picture.backgroundRow, 1, Background);
 }
 
 } // namespace graph

@@ -251,7 +251,7 @@ class PagePainter {
         painter_.setClipRect(canvas);
         painter_.translate(canvas.topLeft());
         painter_.scale(canvas.width() / graph::CanvasWidth, canvas.height() / graph::CanvasHeight);
-        graph::drawPicture(painter_, picture);
+        graph::drawPicture(painter_, picture, painter_.deviceTransform().m11());
         painter_.restore();
     }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   clang libclang-rt-14-dev clang-format
-  qt6-base-dev qt6-translations-l10n qt6-qpa-plugins
+  qt6-base-dev qt6-translations-l10n qt6-qpa-plugins qt6-gtk-platformtheme
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth time

@@ -45,6 +45,24 @@ refusal=$("${no_display[@]}" halvenor --no-such-option 2>&1 >/dev/null) || statu
 grep -q '不明なオプションです: --no-such-option' <<<"$refusal" || fail "unknown option message missing: $refusal"
 echo "installed command line: --version, --help and an unknown option answer without a display"
 
+# The batch program as installed, without a display: the example input gives the expected output
+# (exit status 1: its last row has an input error), and its usage errors end with status 2.
+[ "$(man -w halvenor-batch)" = /usr/share/man/man1/halvenor-batch.1.gz ] || fail "halvenor-batch man page not installed"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z /usr/share/man/man1/halvenor-batch.1.gz 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "halvenor-batch man page warnings: $man_warnings"
+batch_out=$(mktemp -d)
+trap 'rm -rf "$batch_out"' EXIT
+status=0
+"${no_display[@]}" halvenor-batch --today 2024-06-01 -o "$batch_out/result.csv" docs/batch-example.csv 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "halvenor-batch on the example ended with status $status, not 1"
+cmp -s "$batch_out/result.csv" docs/batch-example-output.csv || fail "halvenor-batch output differs from docs/batch-example-output.csv"
+[ "$(ls -A "$batch_out")" = result.csv ] || fail "halvenor-batch left files beside its output: $(ls -A "$batch_out")"
+"${no_display[@]}" halvenor-batch --help | grep -q -- '--encoding' || fail "halvenor-batch --help does not list --encoding"
+status=0
+"${no_display[@]}" halvenor-batch --no-such-option docs/batch-example.csv 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "halvenor-batch with an unknown option ended with status $status, not 2"
+echo "installed halvenor-batch: the example gives its expected output; usage errors end with status 2"
+
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
 xvfb-run -a bash -c '
   '"$exec_line"' & pid=$!

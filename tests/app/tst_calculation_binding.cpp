@@ -233,7 +233,7 @@ void CalculationBindingTest::verdictColour_data() {
     // 438.
     QTest::newRow("emergency workers' limit, orange")
         << "20"
-        << "緊急時の放射線従業者の規定値以内です" << QColor(255, 127, 0);
+        << "緊急時の放射線従業者の規定値以内です" << QColor(184, 92, 0);
     QTest::newRow("very dangerous, red") << "50"
                                          << "非常に危険な数値です" << QColor(255, 0, 0);
 }

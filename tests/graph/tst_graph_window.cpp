@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -50,8 +51,12 @@ class GraphWindowTest : public QObject {
     void refusedReadingLeavesTheGraphAndItsReadout_data();
     void refusedReadingLeavesTheGraphAndItsReadout();
     void pointerMovesNeverOpenABox();
+    void hintWindowFollowsThePointer();
+    void hintWindowStaysHiddenWithoutReadout();
+    void hintWindowHiddenWhereTheFiguresAreNotFinite();
 
   private:
+    static QLabel* hintWindow(const guitest::MainWindowFixture& f);
     // Sets the method, half-life, shares, last stay day and period, then presses "線量計算".
     static void calculate(guitest::MainWindowFixture& f, int method, const QString& halfLife,
                           int stayEndDays, int period, const QString& percent1 = "100",
@@ -332,6 +337,67 @@ void GraphWindowTest::backCalculationSharesLastIntoTheGraph() {
     QCOMPARE(rewritten.text("Edit41"), calculated.text("Edit41"));
     QCOMPARE(rewritten.text("Edit39"), calculated.text("Edit39"));
     QCOMPARE(picture(rewritten), picture(calculated));
+}
+
+QLabel* GraphWindowTest::hintWindow(const guitest::MainWindowFixture& f) {
+    return f.find("PIC")->findChild<QLabel*>(QStringLiteral("PICHint"));
+}
+
+void GraphWindowTest::hintWindowFollowsThePointer() {
+    guitest::MainWindowFixture f;
+    calculate(f, 2, "8.0207", NoStayEnd, 0);
+    QWidget* pic = f.find("PIC");
+    movePointer(f, 9);
+    QLabel* hint = hintWindow(f);
+    QVERIFY(hint != nullptr);
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->isWindow());
+    QCOMPARE(hint->text(), pic->toolTip());
+    QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->contentsRect().width());
+    const QPoint firstPlace = hint->pos();
+    const QSize size = hint->size();
+    QCOMPARE(firstPlace, pic->mapToGlobal(QPoint(9, 40)) + QPoint(2, 16));
+    // The window was sized once: a move changes only its text and place.
+    movePointer(f, 60);
+    QCOMPARE(hint->text(), pic->toolTip());
+    QVERIFY(hint->text().startsWith(QStringLiteral("60日目")));
+    QCOMPARE(hint->size(), size);
+    QCOMPARE(hint->pos(), firstPlace + QPoint(51, 0));
+    QVERIFY(!QToolTip::isVisible());
+    // Leaving the graph takes the hint away.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(pic, &leave);
+    QVERIFY(!hint->isVisible());
+}
+
+void GraphWindowTest::hintWindowStaysHiddenWithoutReadout() {
+    guitest::MainWindowFixture f;
+    calculate(f, 2, "8.0207", NoStayEnd, 0);
+    movePointer(f, 9);
+    QVERIFY(hintWindow(f)->isVisible());
+    // A constant rate switches the readout off, and its hint with it.
+    f.choose("RadioGroup1", 0);
+    f.click("Button4");
+    QVERIFY(!hintWindow(f)->isVisible());
+    movePointer(f, 20);
+    QVERIFY(!hintWindow(f)->isVisible());
+}
+
+// A model of extreme rates (a calculation that faulted after its checks) gives no figures: the
+// readout shows none, and no empty hint window stays behind.
+void GraphWindowTest::hintWindowHiddenWhereTheFiguresAreNotFinite() {
+    guitest::MainWindowFixture f;
+    calculate(f, 2, "8.0207", NoStayEnd, 0);
+    movePointer(f, 9);
+    QVERIFY(hintWindow(f)->isVisible());
+    f.choose("RadioGroup1", 0);
+    f.combo("ComboBox2")->setCurrentIndex(0); // mSV/h
+    f.type("Edit4", QStringLiteral("-1e308"));
+    f.click("Button4");
+    f.desktop.clear();
+    movePointer(f, 10);
+    QCOMPARE(f.find("PIC")->toolTip(), QString());
+    QVERIFY(!hintWindow(f)->isVisible());
 }
 
 void GraphWindowTest::refusedReadingLeavesTheGraphAndItsReadout_data() {

@@ -1,5 +1,7 @@
 #include "tests/support/gui_fixture.h"
 
+#include "app/window_style.h"
+
 #include "dialogs/ccalendar.h"
 #include "dialogs/tform2.h"
 
@@ -99,9 +101,11 @@ void ModalWatchdog::verify() {
 
 namespace {
 
-// Runs before the window is built, so that the window sees the fixed locale from the start.
+// Runs before the window is built, so that the window sees the fixed locale and the program's
+// look from the start.
 DesktopServices& withFixedLocale(FakeDesktopServices& desktop) {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    window_style::useProgramLook(false);
     return desktop;
 }
 

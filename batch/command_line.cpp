@@ -1,0 +1,103 @@
+#include "batch/command_line.h"
+
+#include "batch/row_reader.h"
+
+#include <string_view>
+
+namespace batch {
+namespace {
+
+// An option's value, given as "--name VALUE" or "--name=VALUE".
+struct OptionValue {
+    bool matched = false;
+    std::optional<std::string> value;
+};
+
+OptionValue optionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                        std::string_view longName, std::string_view shortName = {}) {
+    const std::string_view argument = arguments[i];
+    if (argument == longName || (!shortName.empty() && argument == shortName)) {
+        if (i + 1 >= arguments.size())
+            return {true, std::nullopt};
+        return {true, arguments[++i]};
+    }
+    if (argument.starts_with(longName) && argument.size() > longName.size() &&
+        argument[longName.size()] == '=')
+        return {true, std::string(argument.substr(longName.size() + 1))};
+    return {};
+}
+
+CommandLineReading refused(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
+
+} // namespace
+
+CommandLineReading readCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::vector<std::string> inputs;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+            inputs.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
+        } else if (const OptionValue today = optionValue(arguments, i, "--today"); today.matched) {
+            if (!today.value)
+                return refused("--today に日付がありません");
+            line.today = readDate(*today.value);
+            if (!line.today)
+                return refused("--today の \"" + *today.value +
+                               "\" は日付(YYYY-MM-DD)として読めません");
+        } else if (const OptionValue encoding = optionValue(arguments, i, "--encoding");
+                   encoding.matched) {
+            if (!encoding.value)
+                return refused("--encoding に文字コードがありません");
+            line.encoding = encodingNamed(*encoding.value);
+            if (!line.encoding)
+                return refused("--encoding の \"" + *encoding.value +
+                               "\" は使えません (utf-8 か cp932)");
+        } else if (const OptionValue output = optionValue(arguments, i, "--output", "-o");
+                   output.matched) {
+            if (!output.value || output.value->empty())
+                return refused("-o に出力ファイルがありません");
+            line.output = *output.value;
+        } else {
+            return refused("不明なオプションです: " + argument);
+        }
+    }
+    if (line.help || line.version)
+        return {line, {}};
+    if (inputs.empty())
+        return refused("入力ファイルがありません");
+    if (inputs.size() > 1)
+        return refused("入力ファイルは一つだけ指定してください");
+    line.input = inputs.front();
+    return {line, {}};
+}
+
+std::string usageText() {
+    return "使い方: halvenor-batch [--today YYYY-MM-DD] [--encoding utf-8|cp932] [-o OUT.csv] "
+           "IN.csv\n"
+           "\n"
+           "CSV の各行の値で線量計算をし、結果を CSV (UTF-8) で書き出します。\n"
+           "\n"
+           "  --today YYYY-MM-DD   日付を数える基準の今日 (省略時はこの計算機の今日)\n"
+           "  --encoding NAME      入力の文字コード utf-8 または cp932 (省略時は自動判定)\n"
+           "  -o, --output FILE    出力先 (省略時は標準出力)\n"
+           "  -h, --help           この説明を表示\n"
+           "  --version            版を表示\n"
+           "\n"
+           "終了状態: 0 すべての行を計算した (入力チェックで止まった行を含む)、\n"
+           "          1 入力の誤りまたは演算エラーの行がある、2 使い方の誤り・読み書きできない\n"
+           "列と出力の詳細: man halvenor-batch\n";
+}
+
+} // namespace batch

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of halvenor-batch:
+//   halvenor-batch [--today YYYY-MM-DD] [--encoding utf-8|cp932] [-o OUT.csv] IN.csv
+#include "batch/text_encoding.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+struct CommandLine {
+    std::string input;                 // "-" reads standard input
+    std::optional<std::string> output; // none: standard output
+    std::optional<Encoding> encoding;
+    std::optional<std::chrono::year_month_day> today;
+    bool help = false;
+    bool version = false;
+};
+
+struct CommandLineReading {
+    std::optional<CommandLine> commandLine;
+    std::string error; // one line of Japanese when the command line is not usable
+};
+
+CommandLineReading readCommandLine(const std::vector<std::string>& arguments);
+
+// The text --help prints.
+std::string usageText();
+
+} // namespace batch

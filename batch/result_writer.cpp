@@ -1,0 +1,194 @@
+#include "batch/result_writer.h"
+
+#include "batch/text_encoding.h"
+#include "calc/shown_results.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+namespace batch {
+namespace {
+
+using calc::Output;
+
+constexpr std::size_t FlushSize = 1 << 16;
+
+// A dose in full precision, tied to the output whose text shows it: the number is given exactly
+// when that text was written.
+struct DoseColumn {
+    const char* name;
+    Output shownIn;
+    double calc::ExposureResults::*dose;
+    double toMilliSievert;
+};
+constexpr double MilliSievertPerSievert = 1000;
+constexpr std::array<DoseColumn, 8> DoseColumns{{
+    {"two_point_dose_msv", Output::TwoPointDose, &calc::ExposureResults::TwoPointDose, 1},
+    {"two_week_dose_msv", Output::TwoWeekDose, &calc::ExposureResults::TwoWeekDose, 1},
+    {"annual_dose_msv", Output::AnnualDose, &calc::ExposureResults::AnnualDose, 1},
+    {"lifetime_dose_msv", Output::LifetimeDose, &calc::ExposureResults::LifetimeDose, 1},
+    {"iodine_food_dose_msv", Output::IodineFoodDose, &calc::ExposureResults::IodineFoodDose,
+     MilliSievertPerSievert},
+    {"caesium_food_dose_msv", Output::CaesiumFoodDose, &calc::ExposureResults::CaesiumFoodDose,
+     MilliSievertPerSievert},
+    {"plutonium_food_dose_msv", Output::PlutoniumFoodDose,
+     &calc::ExposureResults::PlutoniumFoodDose, MilliSievertPerSievert},
+    {"food_annual_dose_msv", Output::FoodAnnualDose, &calc::ExposureResults::FoodAnnualDose,
+     MilliSievertPerSievert},
+}};
+
+// Every output the window shows as a text or a list item; the enabling of a button is not one.
+std::vector<Output> shownOutputs() {
+    std::vector<Output> outputs;
+    for (std::size_t i = 0; i < calc::OutputCount; ++i) {
+        const auto output = static_cast<Output>(i);
+        if (output != Output::BackCalculationEnabled)
+            outputs.push_back(output);
+    }
+    return outputs;
+}
+
+const std::vector<Output>& ShownOutputs() {
+    static const std::vector<Output> outputs = shownOutputs();
+    return outputs;
+}
+
+// "HalfLife1Unit" -> "half_life1_unit".
+std::string snakeCase(std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c))) {
+            if (!out.empty())
+                out += '_';
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> columnNames() {
+    std::vector<std::string> names{"id", "status"};
+    for (const Output output : ShownOutputs())
+        names.push_back(snakeCase(calc::outputName(output)));
+    names.emplace_back("verdict_colour");
+    for (const DoseColumn& column : DoseColumns)
+        names.emplace_back(column.name);
+    return names;
+}
+
+const char* colourName(calc::VerdictColour colour) {
+    switch (colour) {
+    case calc::VerdictColour::Orange:
+        return "orange";
+    case calc::VerdictColour::Red:
+        return "red";
+    case calc::VerdictColour::WindowText:
+        break;
+    }
+    return "normal";
+}
+
+void appendNumber(std::string& out, double value) {
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc())
+        out.append(digits.data(), end);
+}
+
+} // namespace
+
+std::span<const std::string> outputColumnNames() {
+    static const std::vector<std::string> names = columnNames();
+    return names;
+}
+
+void appendCsvField(std::string& out, std::string_view text) {
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+ResultWriter::ResultWriter(WriteBytes write) : write_(std::move(write)) {
+    buffer_.reserve(FlushSize * 2);
+}
+
+void ResultWriter::writeHeader() {
+    // The byte order mark lets spreadsheet programs read the file as UTF-8, not as the locale's
+    // Shift_JIS.
+    buffer_ += Utf8ByteOrderMark;
+    bool first = true;
+    for (const std::string& name : outputColumnNames()) {
+        if (!first)
+            buffer_ += ',';
+        first = false;
+        buffer_ += name;
+    }
+    endRow();
+}
+
+void ResultWriter::writeCalculated(std::string_view id, const calc::CalculationOutcome& outcome) {
+    appendCsvField(buffer_, id);
+    buffer_ += ',';
+    appendCsvField(buffer_,
+                   outcome.ending == calc::Ending::Completed ? CompletedStatus : outcome.message);
+    const calc::ShownResults shown(outcome.writes);
+    for (const Output output : ShownOutputs()) {
+        buffer_ += ',';
+        if (calc::itemListOf(output) != calc::ItemList::None) {
+            if (const auto item = shown.itemText(output))
+                appendCsvField(buffer_, *item);
+        } else if (const auto& text = shown[output].text) {
+            appendCsvField(buffer_, *text);
+        }
+    }
+    buffer_ += ',';
+    if (shown[Output::Verdict].text)
+        buffer_ += colourName(shown[Output::Verdict].colour);
+    for (const DoseColumn& column : DoseColumns) {
+        buffer_ += ',';
+        if (shown[column.shownIn].text)
+            appendNumber(buffer_, outcome.results.*column.dose * column.toMilliSievert);
+    }
+    endRow();
+}
+
+void ResultWriter::writeUnread(std::string_view id, std::string_view error) {
+    appendCsvField(buffer_, id);
+    buffer_ += ',';
+    appendCsvField(buffer_, error);
+    emptyCells(outputColumnNames().size() - 2);
+    endRow();
+}
+
+void ResultWriter::emptyCells(std::size_t count) {
+    buffer_.append(count, ',');
+}
+
+void ResultWriter::endRow() {
+    buffer_ += '\n';
+    if (buffer_.size() >= FlushSize)
+        flush();
+}
+
+void ResultWriter::flush() {
+    if (buffer_.empty())
+        return;
+    write_(buffer_);
+    buffer_.clear();
+}
+
+} // namespace batch

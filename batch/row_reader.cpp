@@ -1,0 +1,210 @@
+#include "batch/row_reader.h"
+
+#include "calc/life.h"
+#include "calc/mix_percent.h"
+#include "calc/parse.h"
+#include "calc/start_up_fields.h"
+#include "dialogs/time_points.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace batch {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The calculation's own parsers decide whether a cell reads.
+bool readsAsNumber(std::string_view text) {
+    return calc::parseNumber(text).has_value();
+}
+
+bool readsAsWholeNumber(std::string_view text) {
+    return calc::parseInteger(text).has_value();
+}
+
+// A number of 1 to `maxDigits` ASCII digits taking the whole text.
+std::optional<unsigned> readDigits(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    unsigned value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+const char* typeWord(CellKind kind) {
+    switch (kind) {
+    case CellKind::Number:
+        return "数値";
+    case CellKind::WholeNumber:
+        return "整数";
+    case CellKind::Method:
+        return "計算方法";
+    case CellKind::DoseRateUnit:
+    case CellKind::TimeUnit:
+        return "単位";
+    case CellKind::Sex:
+        return "性別";
+    case CellKind::Date:
+        return "日付(YYYY-MM-DD)";
+    case CellKind::PassedThrough:
+        break;
+    }
+    return "";
+}
+
+std::string cellMessage(std::int64_t rowNumber, const std::string& title, const std::string& cell,
+                        std::string_view complaint) {
+    return rowLabel(rowNumber) + " " + title + ": \"" + cell + "\" " + std::string(complaint);
+}
+
+} // namespace
+
+std::string rowLabel(std::int64_t rowNumber) {
+    return std::to_string(rowNumber) + "行目";
+}
+
+std::optional<std::chrono::year_month_day> readDate(std::string_view text) {
+    text = trimmed(text);
+    const char separator = text.size() > 4 ? text[4] : '\0';
+    if (separator != '-' && separator != '/')
+        return std::nullopt;
+    const auto secondSeparator = text.find(separator, 5);
+    if (secondSeparator == std::string_view::npos)
+        return std::nullopt;
+    const auto year = text.substr(0, 4);
+    const auto month = text.substr(5, secondSeparator - 5);
+    const auto day = text.substr(secondSeparator + 1);
+    const auto y = readDigits(year, 4);
+    const auto m = readDigits(month, 2);
+    const auto d = readDigits(day, 2);
+    if (!y || !m || !d || year.size() != 4 || *y < 1)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*y)),
+                                           std::chrono::month(*m), std::chrono::day(*d)};
+    if (!date.ok())
+        return std::nullopt;
+    return date;
+}
+
+RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
+    : header_(header), today_(today), startUp_(calc::startUpFields()) {
+    startUp_.firstPointDay = dialogs::DayOffsetOf(dialogs::AccidentBaseline(), today_);
+    for (std::size_t i = 0; i < header_.columns.size(); ++i) {
+        if (header_.columns[i] == &inputColumnNamed("life_expectancy"))
+            lifeExpectancyCell_ = i;
+        if (header_.columns[i] == &inputColumnNamed("age"))
+            ageCell_ = i;
+        if (header_.columns[i]->kind == CellKind::Sex)
+            sexCell_ = i;
+    }
+}
+
+void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
+                     RowReading& out) const {
+    out.id.clear();
+    out.error.clear();
+    out.fields = startUp_;
+    if (cells.size() != header_.columns.size()) {
+        out.error = rowLabel(rowNumber) + ": 列の数が" + std::to_string(cells.size()) +
+                    "で、見出しの" + std::to_string(header_.columns.size()) + "と違います";
+        return;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const InputColumn& column = *header_.columns[i];
+        if (!readCell(column, cells[i], out)) {
+            out.error = cellMessage(rowNumber, header_.titles[i], cells[i],
+                                    std::string("は") + typeWord(column.kind) + "として読めません");
+            return;
+        }
+    }
+    // Without a life expectancy, the window's own lookup fills it as it does when age or sex
+    // changes; a row that changes neither keeps the start-up text, as the window does.
+    const bool lifeExpectancyGiven = lifeExpectancyCell_ && !cells[*lifeExpectancyCell_].empty();
+    const bool sexGiven = sexCell_ && !trimmed(cells[*sexCell_]).empty();
+    if (lifeExpectancyGiven || (!ageCell_ && !sexGiven))
+        return;
+    const calc::LifeExpectancyLookup lookup = calc::lookUpLifeExpectancy(
+        out.fields.ageText, calc::fromListIndex(out.fields.sexItem, calc::Sex::Female));
+    if (!lookup.valid) {
+        const std::string ageTitle =
+            ageCell_ ? header_.titles[*ageCell_] : inputColumnNamed("age").japanese;
+        out.error = cellMessage(rowNumber, ageTitle, out.fields.ageText, calc::InvalidValueMessage);
+        return;
+    }
+    out.fields.lifeExpectancyText = lookup.remainingYears;
+}
+
+bool RowReader::readCell(const InputColumn& column, const std::string& cell,
+                         RowReading& out) const {
+    switch (column.kind) {
+    case CellKind::PassedThrough:
+        out.id = cell;
+        return true;
+    case CellKind::Number:
+    case CellKind::WholeNumber: {
+        // An empty cell reads as an empty field does in the window.
+        const bool reads =
+            cell.empty() ||
+            (column.kind == CellKind::Number ? readsAsNumber(cell) : readsAsWholeNumber(cell));
+        if (!reads)
+            return false;
+        out.fields.*column.text = cell;
+        if (column.complement != nullptr)
+            out.fields.*column.complement = calc::complementPercentText(cell, column.outOfRange);
+        return true;
+    }
+    case CellKind::Method:
+    case CellKind::DoseRateUnit:
+    case CellKind::TimeUnit:
+    case CellKind::Sex: {
+        // An empty cell keeps the list's start-up item: a list of the window is never empty.
+        const std::string_view text = trimmed(cell);
+        if (text.empty())
+            return true;
+        const std::optional<int> item = listItemNamed(column.kind, text);
+        if (item)
+            out.fields.*column.item = *item;
+        return item.has_value();
+    }
+    case CellKind::Date:
+        return readDateCell(column.date, cell, out.fields);
+    }
+    return true;
+}
+
+// An empty date keeps the start-up value: time point 1 on the accident day, time point 2 today,
+// no last day of stay.
+bool RowReader::readDateCell(DateRole role, const std::string& cell,
+                             calc::CalculationFields& fields) const {
+    if (trimmed(cell).empty())
+        return true;
+    const auto date = readDate(cell);
+    if (!date)
+        return false;
+    const std::int32_t offset = dialogs::DayOffsetOf(*date, today_);
+    switch (role) {
+    case DateRole::FirstPoint:
+        fields.firstPointDay = offset;
+        break;
+    case DateRole::SecondPoint:
+        fields.secondPointDay = offset;
+        break;
+    case DateRole::StayEnd:
+        fields.stayEndChecked = true;
+        fields.stayEndText = std::to_string(offset);
+        break;
+    case DateRole::None:
+        break;
+    }
+    return true;
+}
+
+} // namespace batch

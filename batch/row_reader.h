@@ -1,0 +1,51 @@
+#pragma once
+// One data row of a batch input read into the fields the main window gathers for a calculation.
+// Strict where the window is lenient: a cell that does not read as its column's type is an error
+// of the row. A cell that reads is handed to the calculation as it stands.
+#include "batch/columns.h"
+#include "calc/calculator.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace batch {
+
+// "3行目": a row as a spreadsheet numbers it, the header being row 1.
+std::string rowLabel(std::int64_t rowNumber);
+
+// A calendar date written YYYY-MM-DD (or YYYY/M/D, as spreadsheet programs save dates), years
+// 1 to 9999; nothing for any other text.
+std::optional<std::chrono::year_month_day> readDate(std::string_view text);
+
+struct RowReading {
+    std::string id;
+    calc::CalculationFields fields;
+    std::string error; // empty when the row reads
+};
+
+class RowReader {
+  public:
+    RowReader(const Header& header, std::chrono::year_month_day today);
+
+    // Reads the cells of the row numbered `rowNumber` (the header being row 1) into `out`.
+    void read(std::span<const std::string> cells, std::int64_t rowNumber, RowReading& out) const;
+
+  private:
+    // False when the cell does not read as its column's type.
+    bool readCell(const InputColumn& column, const std::string& cell, RowReading& out) const;
+    bool readDateCell(DateRole role, const std::string& cell,
+                      calc::CalculationFields& fields) const;
+
+    const Header& header_;
+    std::chrono::year_month_day today_;
+    calc::CalculationFields startUp_;
+    std::optional<std::size_t> lifeExpectancyCell_;
+    std::optional<std::size_t> ageCell_;
+    std::optional<std::size_t> sexCell_;
+};
+
+} // namespace batch

@@ -1,0 +1,45 @@
+#pragma once
+// The encodings a batch input may come in: UTF-8 (with or without a byte order mark) and
+// Shift_JIS as Japanese spreadsheet programs save it (CP932). CP932 is decoded by the C library's
+// iconv.
+#include <iconv.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace batch {
+
+enum class Encoding { Utf8, Cp932 };
+
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The encoding named on the command line ("utf-8", "cp932"; case and the hyphen do not matter,
+// "shift_jis" and "sjis" name CP932), or nothing for an unknown name.
+std::optional<Encoding> encodingNamed(std::string_view name);
+
+// The encoding of an input whose first bytes are `start`: UTF-8 when they have a byte order mark
+// or are valid UTF-8, CP932 otherwise. `complete` says whether `start` is the whole input; if not,
+// a character cut at its end does not count against UTF-8.
+Encoding detectEncoding(std::string_view start, bool complete);
+
+bool isValidUtf8(std::string_view text);
+
+// Turns fields of one encoding into UTF-8 in place.
+class FieldDecoder {
+  public:
+    explicit FieldDecoder(Encoding encoding);
+    ~FieldDecoder();
+    FieldDecoder(const FieldDecoder&) = delete;
+    FieldDecoder& operator=(const FieldDecoder&) = delete;
+
+    // False, leaving the text as it was, when it is not valid in the encoding.
+    bool decode(std::string& text);
+
+  private:
+    Encoding encoding_;
+    iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
+    std::string scratch_;
+};
+
+} // namespace batch

@@ -1,0 +1,204 @@
+// Whole runs from input bytes to output bytes: the header, encodings, rows that stop or fail
+// beside rows that complete, and the output's shape.
+#include "batch/batch_run.h"
+#include "batch/csv_reader.h"
+#include "calc/calculator.h"
+#include "tests/batch/memory_input.h"
+
+#include "tests/support/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using texttest::utf8;
+
+using namespace std::chrono;
+
+constexpr year_month_day Today = year(2024) / June / 1;
+
+struct RunResult {
+    batch::BatchCounts counts;
+    std::string output;
+};
+
+RunResult runOn(const std::string& input, std::optional<batch::Encoding> encoding = std::nullopt) {
+    RunResult run;
+    run.counts = batch::runBatch(batchtest::memoryInput(input), {Today, encoding},
+                                 [&](std::string_view bytes) { run.output += bytes; });
+    return run;
+}
+
+// The output read back: one map from column name to cell for each row.
+std::vector<std::map<std::string, std::string>> rowsOf(const std::string& output) {
+    EXPECT_TRUE(output.starts_with("\xEF\xBB\xBF")) << "the output starts with a byte order mark";
+    batch::CsvReader reader(batchtest::memoryInput(output.substr(3)));
+    batch::CsvRecord record;
+    reader.next(record);
+    const std::vector<std::string> names(record.cells.begin(), record.cells.end());
+    std::vector<std::map<std::string, std::string>> rows;
+    while (reader.next(record)) {
+        EXPECT_EQ(record.cells.size(), names.size()) << "row " << record.number;
+        auto& row = rows.emplace_back();
+        for (std::size_t i = 0; i < names.size() && i < record.cells.size(); ++i)
+            row[names[i]] = record.cells[i];
+    }
+    return rows;
+}
+
+TEST(BatchRun, ARowErrorLeavesTheOtherRowsAsTheyAreAlone) {
+    const std::string good1 = "a,0.2,2011-03-11\n";
+    const std::string bad = "b,0.2 μSv/h,2011-03-11\n";
+    const std::string good2 = "c,1.5,2020-01-01\n";
+    const std::string header = "id,reading1,date1\n";
+    const RunResult all = runOn(header + good1 + bad + good2);
+    const auto rows = rowsOf(all.output);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], rowsOf(runOn(header + good1).output)[0]);
+    EXPECT_EQ(rows[2], rowsOf(runOn(header + good2).output)[0]);
+    EXPECT_EQ(rows[1].at("id"), "b");
+    EXPECT_EQ(utf8(rows[1].at("status")),
+              utf8("3行目 reading1: \"0.2 μSv/h\" は数値として読めません"));
+    EXPECT_EQ(rows[1].at("annual_dose"), "");
+    EXPECT_EQ(all.counts.rows, 3);
+    EXPECT_EQ(all.counts.completed, 2);
+    EXPECT_EQ(all.counts.unread, 1);
+}
+
+TEST(BatchRun, CompletedRowShowsEveryResultAndItsNumbers) {
+    const auto rows = rowsOf(runOn("id,iodine_vegetables\nx,100\n").output);
+    ASSERT_EQ(rows.size(), 1u);
+    const auto& row = rows[0];
+    EXPECT_EQ(row.at("status"), "完了");
+    for (const char* name : {"two_point_dose",      "two_point_dose_unit",
+                             "two_point_natural",   "two_week_dose",
+                             "annual_dose",         "annual_dose_unit",
+                             "annual_natural",      "lifetime_dose",
+                             "lifetime_natural",    "estimated_lifetime_risk",
+                             "first_year_risk",     "lifetime_risk",
+                             "first_year_max_risk", "verdict",
+                             "verdict_colour",      "extinction_time",
+                             "stay_end_rate",       "iodine_food_dose",
+                             "food_annual_dose",    "annual_dose_msv",
+                             "food_annual_dose_msv"})
+        EXPECT_NE(row.at(name), "") << name;
+    EXPECT_EQ(row.at("annual_dose_unit"), "μSV");
+    EXPECT_GT(std::stod(row.at("iodine_food_dose_msv")), 0);
+}
+
+TEST(BatchRun, InputCheckStopKeepsOnlyWhatTheCalculationWrote) {
+    const RunResult run = runOn("id,reading1,background,caesium_water\nlow,0.01,0.05,10\n");
+    const auto rows = rowsOf(run.output);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(utf8(rows[0].at("status")), utf8(calc::BelowBackgroundMessage));
+    EXPECT_NE(rows[0].at("caesium_food_dose"), "") << "the food doses come before the check";
+    EXPECT_NE(rows[0].at("caesium_food_dose_msv"), "");
+    EXPECT_EQ(rows[0].at("annual_dose"), "");
+    EXPECT_EQ(rows[0].at("annual_dose_msv"), "");
+    EXPECT_EQ(rows[0].at("verdict"), "");
+    EXPECT_EQ(run.counts.stopped, 1);
+    EXPECT_EQ(run.counts.unread + run.counts.faults, 0);
+}
+
+TEST(BatchRun, FaultIsTheRowsStatus) {
+    // Equal half-lives leave the two shares of the two-point mix without a solution.
+    const RunResult run = runOn("id,method,half_life1,half_life1_unit,date1\n"
+                                "f,two-point-mix,30.07,年,2024-05-02\n");
+    const auto rows = rowsOf(run.output);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(run.counts.faults, 1);
+    EXPECT_NE(rows[0].at("status"), "");
+    EXPECT_NE(rows[0].at("status"), "完了");
+}
+
+TEST(BatchRun, SameOutputFromUtf8WithOrWithoutMarkAndFromCp932) {
+    const std::string utf8 = "ID,性別,年齢\n一,女,7\n";
+    // The same as CP932 bytes.
+    const std::string cp932 = "ID,\x90\xAB\x95\xCA,\x94\x4E\x97\xEE\n\x88\xEA,\x8F\x97,7\n";
+    const std::string expected = runOn(utf8).output;
+    EXPECT_EQ(runOn("\xEF\xBB\xBF" + utf8).output, expected);
+    EXPECT_EQ(runOn(cp932).output, expected);
+    EXPECT_EQ(runOn(cp932, batch::Encoding::Cp932).output, expected);
+    EXPECT_EQ(rowsOf(expected).at(0).at("id"), "一");
+}
+
+TEST(BatchRun, RowNotInTheChosenEncodingIsAnError) {
+    const RunResult run = runOn("id,sex\na,\x92j\n", batch::Encoding::Utf8);
+    EXPECT_EQ(utf8(rowsOf(run.output).at(0).at("status")),
+              utf8("2行目: 文字コードUTF-8として読めません"));
+    EXPECT_EQ(run.counts.unread, 1);
+}
+
+TEST(BatchRun, BlankLinesAreSkippedAndRowsKeepTheirNumbers) {
+    const auto rows = rowsOf(runOn("id,age\r\n\r\na,abc\r\n").output);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(utf8(rows[0].at("status")), utf8("3行目 age: \"abc\" は整数として読めません"));
+}
+
+TEST(BatchRun, IdsNeedingQuotesComeBackWhole) {
+    const std::string id = "Sato, \"Hanako\"\nroom 2";
+    const auto rows = rowsOf(runOn("id\n\"Sato, \"\"Hanako\"\"\nroom 2\"\n").output);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("id"), id);
+}
+
+TEST(BatchRun, UnclosedQuoteIsAnErrorOfTheLastRow) {
+    const auto rows = rowsOf(runOn("id,age\na,20\nb,\"20\n").output);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("status"), "完了");
+    EXPECT_EQ(utf8(rows[1].at("status")),
+              utf8("3行目: 引用符が閉じられないまま入力が終わっています"));
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string input;
+    std::string message;
+};
+
+class RefusedInput : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedInput, StopsBeforeAnyRowIsWritten) {
+    std::string output;
+    try {
+        batch::runBatch(batchtest::memoryInput(GetParam().input), {Today, {}},
+                        [&](std::string_view bytes) { output += bytes; });
+        FAIL() << "the input was not refused";
+    } catch (const batch::InputRefused& refused) {
+        EXPECT_EQ(utf8(refused.what()), utf8(GetParam().message));
+    }
+    EXPECT_EQ(output, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedInput,
+                         testing::Values(RefusedCase{"EmptyInput", "", "見出し行がありません"},
+                                         RefusedCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF",
+                                                     "見出し行がありません"},
+                                         RefusedCase{"UnknownColumn", "id,reading,age\n1,2,3\n",
+                                                     "見出し行: \"reading\" という列はありません"},
+                                         RefusedCase{"HeaderQuoteNeverClosed", "id,\"age\n1,2\n",
+                                                     "見出し行の引用符が閉じられていません"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchRun, HeaderNamesEveryOutputColumn) {
+    const std::string output = runOn("id\n").output;
+    const std::string header = output.substr(3, output.find('\n') - 3);
+    EXPECT_EQ(header,
+              "id,status,iodine_food_dose,iodine_food_dose_unit,caesium_food_dose,"
+              "caesium_food_dose_unit,plutonium_food_dose,plutonium_food_dose_unit,"
+              "food_annual_dose,food_annual_dose_unit,half_life1,half_life1_unit,percent1,"
+              "percent2,extinction_time,second_reading,second_reading_unit,stay_end_rate,"
+              "stay_end_rate_unit,two_point_dose,two_point_dose_unit,two_point_natural,"
+              "two_week_dose,two_week_dose_unit,two_week_natural,annual_dose,annual_dose_unit,"
+              "annual_natural,lifetime_dose,lifetime_dose_unit,lifetime_natural,"
+              "estimated_lifetime_risk,first_year_risk,lifetime_risk,first_year_max_risk,"
+              "verdict,verdict_colour,two_point_dose_msv,two_week_dose_msv,annual_dose_msv,"
+              "lifetime_dose_msv,iodine_food_dose_msv,caesium_food_dose_msv,"
+              "plutonium_food_dose_msv,food_annual_dose_msv");
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// One row read into the fields the window gathers: each column's cells that read, handed on
+// unchanged, and those that do not, refused with a message naming the row, the column and the
+// text. Today is 1 June 2024 throughout.
+#include "batch/columns.h"
+#include "batch/row_reader.h"
+#include "calc/life.h"
+#include "calc/start_up_fields.h"
+
+#include "tests/support/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using texttest::utf8;
+
+using calc::CalculationFields;
+using namespace std::chrono;
+
+constexpr year_month_day Today = year(2024) / June / 1;
+// 11 March 2011, the start value of time point 1, as a day offset from Today.
+constexpr std::int32_t AccidentDayOffset = -4831;
+
+batch::Header headerOf(const std::vector<std::string>& titles) {
+    batch::HeaderReading reading = batch::readHeader(titles);
+    if (!reading.header)
+        throw std::runtime_error(reading.error);
+    return *reading.header;
+}
+
+batch::RowReading readRow(const std::vector<std::string>& titles,
+                          const std::vector<std::string>& cells, std::int64_t rowNumber = 2) {
+    const batch::Header header = headerOf(titles);
+    batch::RowReading row;
+    batch::RowReader(header, Today).read(cells, rowNumber, row);
+    return row;
+}
+
+// A value of the gathered fields, as text, to compare with the expected one.
+using FieldValue = std::function<std::string(const CalculationFields&)>;
+
+FieldValue textOf(std::string CalculationFields::*member) {
+    return [member](const CalculationFields& f) { return f.*member; };
+}
+FieldValue itemOf(int CalculationFields::*member) {
+    return [member](const CalculationFields& f) { return std::to_string(f.*member); };
+}
+FieldValue dayOf(std::int32_t CalculationFields::*member) {
+    return [member](const CalculationFields& f) { return std::to_string(f.*member); };
+}
+FieldValue stayEnd() {
+    return [](const CalculationFields& f) {
+        return f.stayEndChecked ? "checked " + f.stayEndText : "clear";
+    };
+}
+
+struct ReadCase {
+    const char* name;
+    std::string title;
+    std::string cell;
+    FieldValue value;
+    std::string expected;
+};
+
+class CellsThatRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(CellsThatRead, FillTheWindowsField) {
+    const ReadCase& c = GetParam();
+    const batch::RowReading row = readRow({c.title}, {c.cell});
+    ASSERT_EQ(utf8(row.error), utf8(""));
+    EXPECT_EQ(utf8(c.value(row.fields)), utf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, CellsThatRead,
+    testing::Values(
+        ReadCase{"FullWidthNumberHandedOnUnchanged", "reading1", "０．２",
+                 textOf(&CalculationFields::firstReadingText), "０．２"},
+        ReadCase{"SpacesAroundANumberKept", "時間指定１ 放射線量", " 0.2 ",
+                 textOf(&CalculationFields::firstReadingText), " 0.2 "},
+        ReadCase{"ExponentNumber", "iodine_water", "1.5e3",
+                 textOf(&CalculationFields::iodineWaterText), "1.5e3"},
+        ReadCase{"EmptyNumberIsAnEmptyField", "background", "",
+                 textOf(&CalculationFields::backgroundText), ""},
+        ReadCase{"FullWidthAge", "年齢", "７", textOf(&CalculationFields::ageText), "７"},
+        ReadCase{"AsciiMethod", "method", "two-point-mix", itemOf(&CalculationFields::method), "4"},
+        ReadCase{"JapaneseMethod", "計算方法", "減衰なし", itemOf(&CalculationFields::method), "0"},
+        ReadCase{"EmptyMethodKeepsTheStartUpItem", "method", "", itemOf(&CalculationFields::method),
+                 "2"},
+        ReadCase{"WindowRateUnit", "reading1_unit", "nGy/h",
+                 itemOf(&CalculationFields::firstReadingUnit), "4"},
+        ReadCase{"AsciiMicroRateUnit", "reading2_unit", "uSv/h",
+                 itemOf(&CalculationFields::secondReadingUnit), "1"},
+        ReadCase{"JapaneseTimeUnit", "核種１ 半減期の単位", "年",
+                 itemOf(&CalculationFields::halfLife1Unit), "2"},
+        ReadCase{"AsciiTimeUnit", "half_life2_unit", "hours",
+                 itemOf(&CalculationFields::halfLife2Unit), "0"},
+        ReadCase{"JapaneseSex", "性別", "女", itemOf(&CalculationFields::sexItem), "1"},
+        ReadCase{"AsciiSex", "sex", "male", itemOf(&CalculationFields::sexItem), "0"},
+        ReadCase{"DateYesterday", "date1", "2024-05-31", dayOf(&CalculationFields::firstPointDay),
+                 "-1"},
+        ReadCase{"SlashDateTomorrow", "date1", "2024/6/2", dayOf(&CalculationFields::firstPointDay),
+                 "1"},
+        ReadCase{"EmptyFirstDateIsTheAccidentDay", "時間指定１", "",
+                 dayOf(&CalculationFields::firstPointDay), std::to_string(AccidentDayOffset)},
+        ReadCase{"LeapDay", "date2", "2024-02-29", dayOf(&CalculationFields::secondPointDay),
+                 "-93"},
+        ReadCase{"EmptySecondDateIsToday", "date2", "", dayOf(&CalculationFields::secondPointDay),
+                 "0"},
+        ReadCase{"StayEndChecksTheBox", "最終滞在日", "2024-06-11", stayEnd(), "checked 10"},
+        ReadCase{"StayEndInThePast", "stay_end", "2024-05-22", stayEnd(), "checked -10"},
+        ReadCase{"EmptyStayEndLeavesTheBoxClear", "stay_end", "", stayEnd(), "clear"},
+        ReadCase{"GivenLifeExpectancyKept", "life_expectancy", "40.5",
+                 textOf(&CalculationFields::lifeExpectancyText), "40.5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+    const char* name;
+    std::string title;
+    std::string cell;
+    std::string message;
+};
+
+class CellsThatDoNotRead : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CellsThatDoNotRead, AreAnErrorOfTheRow) {
+    const ErrorCase& c = GetParam();
+    EXPECT_EQ(utf8(readRow({"id", c.title}, {"p1", c.cell}, 3).error), utf8(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, CellsThatDoNotRead,
+    testing::Values(
+        ErrorCase{"DecimalComma", "reading1", "0,2",
+                  "3行目 reading1: \"0,2\" は数値として読めません"},
+        ErrorCase{"UnitAfterTheNumber", "時間指定１ 放射線量", "0.2μSv",
+                  "3行目 時間指定１ 放射線量: \"0.2μSv\" は数値として読めません"},
+        ErrorCase{"OverflowingNumber", "background", "1e999",
+                  "3行目 background: \"1e999\" は数値として読めません"},
+        ErrorCase{"OnlySpaces", "percent1", "  ", "3行目 percent1: \"  \" は数値として読めません"},
+        ErrorCase{"FractionalAge", "age", "20.5", "3行目 age: \"20.5\" は整数として読めません"},
+        ErrorCase{"AgeOutsideTheLifeTables", "age", "111", "3行目 age: \"111\" 値が不正です"},
+        ErrorCase{"NegativeAge", "年齢", "-1", "3行目 年齢: \"-1\" 値が不正です"},
+        ErrorCase{"UnknownMethod", "method", "exponential",
+                  "3行目 method: \"exponential\" は計算方法として読めません"},
+        ErrorCase{"RateUnitWithoutPerHour", "reading1_unit", "mSv",
+                  "3行目 reading1_unit: \"mSv\" は単位として読めません"},
+        ErrorCase{"UnknownTimeUnit", "half_life1_unit", "weeks",
+                  "3行目 half_life1_unit: \"weeks\" は単位として読めません"},
+        ErrorCase{"SexLetter", "sex", "M", "3行目 sex: \"M\" は性別として読めません"},
+        ErrorCase{"NoSuchDay", "date1", "2024-02-30",
+                  "3行目 date1: \"2024-02-30\" は日付(YYYY-MM-DD)として読めません"},
+        ErrorCase{"TwoDigitYear", "date2", "24-06-01",
+                  "3行目 date2: \"24-06-01\" は日付(YYYY-MM-DD)として読めません"},
+        ErrorCase{"YearZero", "stay_end", "0000-01-01",
+                  "3行目 stay_end: \"0000-01-01\" は日付(YYYY-MM-DD)として読めません"},
+        ErrorCase{"DateWithoutDay", "date1", "2024-06",
+                  "3行目 date1: \"2024-06\" は日付(YYYY-MM-DD)として読めません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Entering one share of a nuclide mix writes the rest to 100 into the other, in column order.
+TEST(MixShares, EachShareEnteredWritesTheOthersComplement) {
+    const batch::RowReading first = readRow({"percent1"}, {"60"});
+    EXPECT_EQ(first.fields.percent2Text, "40");
+    const batch::RowReading second = readRow({"核種2 割合(%)"}, {"30"});
+    EXPECT_EQ(second.fields.percent1Text, "70");
+    const batch::RowReading both = readRow({"percent1", "percent2"}, {"60", "30"});
+    EXPECT_EQ(both.fields.percent1Text, "70");
+    EXPECT_EQ(both.fields.percent2Text, "30");
+}
+
+TEST(RowShape, AWrongNumberOfCellsIsAnErrorKeepingTheId) {
+    const batch::RowReading row = readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
+    EXPECT_EQ(utf8(row.error), utf8("5行目: 列の数が3で、見出しの2と違います"));
+}
+
+TEST(RowDefaults, AnEmptyRowHasTheStartUpValuesExceptItsEmptyFields) {
+    const batch::RowReading row = readRow({"id"}, {"p1"});
+    ASSERT_EQ(row.error, "");
+    EXPECT_EQ(row.id, "p1");
+    CalculationFields expected = calc::startUpFields();
+    expected.firstPointDay = AccidentDayOffset;
+    EXPECT_EQ(row.fields.firstReadingText, expected.firstReadingText);
+    EXPECT_EQ(row.fields.halfLife1Text, expected.halfLife1Text);
+    EXPECT_EQ(row.fields.lifeExpectancyText, "58.87");
+    EXPECT_EQ(row.fields.firstPointDay, expected.firstPointDay);
+    EXPECT_EQ(row.fields.secondPointDay, 0);
+    EXPECT_FALSE(row.fields.stayEndChecked);
+}
+
+// The window looks the life expectancy up whenever age or sex changes; its start-up text is not
+// what the lookup gives for age 20, male.
+struct LookUpCase {
+    const char* name;
+    std::vector<std::string> titles;
+    std::vector<std::string> cells;
+    std::string ageText;
+    calc::Sex sex;
+};
+
+class LifeExpectancyLookUp : public testing::TestWithParam<LookUpCase> {};
+
+TEST_P(LifeExpectancyLookUp, IsTheWindowsLookUpOfAgeAndSex) {
+    const batch::RowReading row = readRow(GetParam().titles, GetParam().cells);
+    ASSERT_EQ(row.error, "");
+    const auto lookup = calc::lookUpLifeExpectancy(GetParam().ageText, GetParam().sex);
+    EXPECT_EQ(row.fields.lifeExpectancyText, lookup.remainingYears);
+    EXPECT_NE(row.fields.lifeExpectancyText, "58.87");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LifeExpectancyLookUp,
+    testing::Values(
+        LookUpCase{"AgeAndSex",
+                   {"age", "sex", "life_expectancy"},
+                   {"７", "女", ""},
+                   "７",
+                   calc::Sex::Female},
+        LookUpCase{"SexOnly", {"sex"}, {"男"}, "20", calc::Sex::Male},
+        LookUpCase{"StartUpAgeTypedAgain", {"年齢"}, {"20"}, "20", calc::Sex::Male},
+        LookUpCase{
+            "EmptyAgeFieldReadsAsTwenty", {"age", "sex"}, {"", "female"}, "", calc::Sex::Female}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RowDefaults, EmptySexCellChangesNothing) {
+    EXPECT_EQ(readRow({"sex"}, {""}).fields.lifeExpectancyText, "58.87");
+}
+
+TEST(RowDefaults, AGivenLifeExpectancyNeedsNoLookUp) {
+    EXPECT_EQ(readRow({"age", "life_expectancy"}, {"111", "3"}).error, "");
+}
+
+struct HeaderCase {
+    const char* name;
+    std::vector<std::string> titles;
+    std::string error;
+};
+
+class Headers : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(Headers, AreReadOrRefused) {
+    EXPECT_EQ(utf8(batch::readHeader(GetParam().titles).error), utf8(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Headers,
+    testing::Values(
+        HeaderCase{"WindowTitles", {"ID", "核種１ 半減期", "核種2 割合(%)", "性別"}, ""},
+        HeaderCase{"AsciiNames", {"id", "half_life1", "percent2", "sex"}, ""},
+        HeaderCase{"DigitsAndBracketsEitherWidth", {"核種1 半減期", "核種２ 割合（％）"}, ""},
+        HeaderCase{"SpacesAroundTitles", {" id ", "\u3000年齢"}, ""},
+        HeaderCase{"UnknownColumn", {"id", "weight"}, "見出し行: \"weight\" という列はありません"},
+        HeaderCase{"SameColumnTwice", {"age", "年齢"}, "見出し行: \"年齢\" の列が二つあります"},
+        HeaderCase{"EmptyHeader", {""}, "見出し行に列名がありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Dates, ReadCalendarDatesOnly) {
+    EXPECT_EQ(batch::readDate("9999-12-31"), year(9999) / December / 31);
+    EXPECT_EQ(batch::readDate("0001-01-01"), year(1) / January / 1);
+    EXPECT_EQ(batch::readDate("２０２４-０６-０１"), std::nullopt);
+    EXPECT_EQ(batch::readDate("2024-06-01x"), std::nullopt);
+    EXPECT_EQ(batch::readDate("2024-+6-01"), std::nullopt);
+    EXPECT_EQ(batch::readDate("2023-02-29"), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+// The batch program and the window give the same figures: each row is entered into a fresh
+// window the way a user would (typing, choosing, picking dates in the date dialog), "線量計算" is
+// pressed, and every result the window then shows is compared with the batch output's text.
+#include "app/output_controls.h"
+#include "app/window_layout.h"
+#include "batch/batch_run.h"
+#include "batch/columns.h"
+#include "batch/row_reader.h"
+#include "calc/outputs.h"
+#include "tests/batch/memory_input.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using guitest::MainWindowFixture;
+
+namespace {
+
+using Cells = std::vector<std::pair<std::string, std::string>>; // column name, cell
+
+// The window's control whose row title is the column's Japanese title.
+const layout::Control& controlTitled(const char* title) {
+    for (const layout::Control& control : layout::mainWindowControls())
+        if (std::string_view(control.accessibleName) == title)
+            return control;
+    throw std::runtime_error(std::string("no control titled ") + title);
+}
+
+const char* dateButtonOf(batch::DateRole role) {
+    switch (role) {
+    case batch::DateRole::FirstPoint:
+        return "Button1";
+    case batch::DateRole::SecondPoint:
+        return "Button2";
+    case batch::DateRole::StayEnd:
+        return "Button5";
+    case batch::DateRole::None:
+        break;
+    }
+    throw std::runtime_error("not a date column");
+}
+
+int itemOf(const batch::InputColumn& column, const std::string& cell) {
+    return batch::listItemNamed(column.kind, cell).value();
+}
+
+// Enters one cell as a user would. A field the user cannot type into (read-only or greyed by
+// the method) gets its text written, as the program itself writes such fields.
+void enter(MainWindowFixture& f, const batch::InputColumn& column, const std::string& cell) {
+    const layout::Control& control = controlTitled(column.japanese);
+    const QString text = QString::fromStdString(cell);
+    switch (column.kind) {
+    case batch::CellKind::Method:
+    case batch::CellKind::Sex:
+        f.choose(control.name, itemOf(column, cell));
+        return;
+    case batch::CellKind::DoseRateUnit:
+    case batch::CellKind::TimeUnit:
+        f.combo(control.name)->setCurrentIndex(itemOf(column, cell));
+        return;
+    case batch::CellKind::Date: {
+        const auto date = batch::readDate(cell).value();
+        f.pickDate(dateButtonOf(column.date),
+                   QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+                         static_cast<int>(unsigned(date.day()))));
+        return;
+    }
+    case batch::CellKind::Number:
+    case batch::CellKind::WholeNumber: {
+        QLineEdit* field = f.edit(control.name);
+        if (field->isEnabled() && !field->isReadOnly())
+            f.type(control.name, text);
+        else
+            field->setText(text);
+        return;
+    }
+    case batch::CellKind::PassedThrough:
+        return;
+    }
+}
+
+std::string csvOf(const Cells& cells) {
+    std::string header = "id";
+    std::string row = "row";
+    for (const auto& [name, cell] : cells) {
+        header += "," + name;
+        row += "," + cell;
+    }
+    return header + "\n" + row + "\n";
+}
+
+// The batch output of one row, by column name.
+std::map<std::string, std::string> batchRow(const Cells& cells) {
+    std::string output;
+    batch::runBatch(batchtest::memoryInput(csvOf(cells)),
+                    {std::chrono::year(2024) / std::chrono::June / 1, std::nullopt},
+                    [&](std::string_view bytes) { output += bytes; });
+    batch::CsvReader reader(batchtest::memoryInput(output.substr(3)));
+    batch::CsvRecord record;
+    reader.next(record);
+    const std::vector<std::string> names(record.cells.begin(), record.cells.end());
+    reader.next(record);
+    std::map<std::string, std::string> row;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        row[names[i]] = record.cells[i];
+    return row;
+}
+
+// The window's text of an output: its field's text or its unit list's item.
+QString windowText(MainWindowFixture& f, calc::Output output) {
+    const char* name = layout::controlShowing(output).name;
+    if (calc::itemListOf(output) != calc::ItemList::None)
+        return f.combo(name)->currentText();
+    return f.text(name);
+}
+
+// The status the window shows: no message for a completed calculation, else the message box's
+// or the error box's text.
+QString windowStatus(const MainWindowFixture& f) {
+    if (!f.desktop.messages.isEmpty())
+        return f.desktop.messages.front().text;
+    if (!f.desktop.errors.isEmpty())
+        return f.desktop.errors.front();
+    return QString::fromUtf8(batch::CompletedStatus);
+}
+
+std::string columnNameOf(calc::Output output) {
+    // The output columns follow the outputs in order after id and status.
+    return batch::outputColumnNames()[static_cast<std::size_t>(output) + 1];
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Cells)
+
+class BatchWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyColumnIsAWindowRow();
+    void sameTextsAsTheWindow_data();
+    void sameTextsAsTheWindow();
+};
+
+void BatchWindowTest::everyColumnIsAWindowRow() {
+    for (const batch::InputColumn& column : batch::inputColumns()) {
+        if (column.kind == batch::CellKind::PassedThrough)
+            continue;
+        QVERIFY2(std::string_view(controlTitled(column.japanese).name) != "", column.ascii);
+    }
+}
+
+void BatchWindowTest::sameTextsAsTheWindow_data() {
+    QTest::addColumn<Cells>("cells");
+    QTest::newRow("start-up values") << Cells{};
+    QTest::newRow("no decay") << Cells{{"method", "none"}, {"reading1", "0.3"}};
+    QTest::newRow("two points") << Cells{{"method", "two-point"},
+                                         {"date1", "2024-05-02"},
+                                         {"reading1", "0.15"},
+                                         {"date2", "2024-05-22"},
+                                         {"reading2", "0.1"}};
+    QTest::newRow("given half-life, last day of stay")
+        << Cells{{"half_life1", "30.07"}, {"half_life1_unit", "年"}, {"stay_end", "2025-06-01"}};
+    QTest::newRow("nuclide mix") << Cells{{"method", "mix"},         {"half_life1", "8.0207"},
+                                          {"half_life1_unit", "日"}, {"percent1", "60"},
+                                          {"half_life2", "2.0648"},  {"half_life2_unit", "years"}};
+    QTest::newRow("two-point mix") << Cells{{"method", "2点核種混合"},
+                                            {"date1", "2024-03-01"},
+                                            {"reading1", "0.3"},
+                                            {"date2", "2024-05-01"},
+                                            {"reading2", "0.2"}};
+    QTest::newRow("child") << Cells{{"age", "7"}, {"sex", "女"}};
+    QTest::newRow("food") << Cells{{"iodine_vegetables", "300"},  {"iodine_water", "50"},
+                                   {"caesium_vegetables", "500"}, {"caesium_water", "10"},
+                                   {"plutonium_vegetables", "1"}, {"plutonium_water", "0.1"}};
+    QTest::newRow("full-width reading in nGy/h")
+        << Cells{{"reading1", "１５０"}, {"reading1_unit", "nGy/h"}, {"date1", "2020-01-01"}};
+    QTest::newRow("background and threshold")
+        << Cells{{"background", "0.08"}, {"threshold", "0.01"}, {"reading1", "0.5"}};
+    QTest::newRow("input check stop") << Cells{{"reading1", "0.03"}, {"iodine_vegetables", "100"}};
+    QTest::newRow("floating-point fault") << Cells{{"method", "two-point-mix"},
+                                                   {"half_life1", "30.07"},
+                                                   {"half_life1_unit", "年"},
+                                                   {"date1", "2024-05-02"}};
+}
+
+void BatchWindowTest::sameTextsAsTheWindow() {
+    QFETCH(Cells, cells);
+    MainWindowFixture f;
+    for (const auto& [name, cell] : cells)
+        enter(f, batch::inputColumnNamed(name), cell);
+    f.click("Button4");
+    f.watchdog.verify();
+
+    const std::map<std::string, std::string> row = batchRow(cells);
+    QCOMPARE(QString::fromStdString(row.at("status")), windowStatus(f));
+    int compared = 0;
+    for (std::size_t i = 0; i < calc::OutputCount; ++i) {
+        const auto output = static_cast<calc::Output>(i);
+        if (output == calc::Output::BackCalculationEnabled)
+            continue;
+        // An empty cell is an output the calculation did not write: the window shows its input
+        // or an earlier text there.
+        const std::string& cell = row.at(columnNameOf(output));
+        if (cell.empty())
+            continue;
+        ++compared;
+        QCOMPARE(QString::fromStdString(cell), windowText(f, output));
+    }
+    QVERIFY2(compared > 0, "no output to compare");
+}
+
+QTEST_MAIN(BatchWindowTest)
+#include "tst_batch_window.moc"
