@@ -132,6 +132,7 @@ void TForm1::Button4Click() {
     // After every write, so that no write takes a mark off; before a message, which may name the
     // consequence of a value the user never typed.
     unreadMarks_->show(calc::unreadInputs(fields, outcome.inputs));
+    keepForReport(fields, outcome);
     showEnding(outcome);
 }
 

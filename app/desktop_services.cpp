@@ -1,7 +1,9 @@
 #include "app/desktop_services.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 void SystemDesktopServices::showMessage(QWidget* owner, const QString& text,
                                         const QString& caption) {
@@ -27,4 +29,19 @@ void SystemDesktopServices::openUrl(const QUrl& url) {
 
 QDate SystemDesktopServices::today() const {
     return QDate::currentDate();
+}
+
+QDateTime SystemDesktopServices::now() const {
+    return QDateTime::currentDateTime();
+}
+
+QString SystemDesktopServices::pdfSaveFileName(QWidget* owner, const QString& suggested) {
+    return QFileDialog::getSaveFileName(owner, QStringLiteral("PDFに保存"), suggested,
+                                        QStringLiteral("PDF (*.pdf)"));
+}
+
+bool SystemDesktopServices::choosePrinter(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("印刷"));
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// What the main window asks of the desktop: message boxes, opening a web page and today's date.
-// Behind an interface so tests can run with a fixed today and without a person at the screen.
+// What the main window asks of the desktop: message boxes, opening a web page, the file and print
+// dialogs, and today's date and time. Behind an interface so tests can run with a fixed today and
+// without a person at the screen.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 class DesktopServices {
@@ -19,9 +22,15 @@ class DesktopServices {
     // Opens a web page or document; a failure is ignored.
     virtual void openUrl(const QUrl& url) = 0;
     virtual QDate today() const = 0;
+    virtual QDateTime now() const = 0;
+    // Asks where to save a PDF, starting at `suggested`. An existing file is replaced only after
+    // the dialog's confirmation. Empty when cancelled.
+    virtual QString pdfSaveFileName(QWidget* owner, const QString& suggested) = 0;
+    // The platform's print dialog for `printer`; true when the user chose to print.
+    virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
 };
 
-// The real desktop: QMessageBox, QDesktopServices and the local clock.
+// The real desktop: QMessageBox, QDesktopServices, QFileDialog, QPrintDialog and the local clock.
 class SystemDesktopServices final : public DesktopServices {
   public:
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
@@ -29,4 +38,7 @@ class SystemDesktopServices final : public DesktopServices {
     void showInternalError(QWidget* owner, const QString& text) override;
     void openUrl(const QUrl& url) override;
     QDate today() const override;
+    QDateTime now() const override;
+    QString pdfSaveFileName(QWidget* owner, const QString& suggested) override;
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override;
 };

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,8 +231,13 @@ TForm1::TForm1(DesktopServices& desktop, QWidget* parent) : QWidget(parent), des
     setWindowTitle(QStringLiteral("Halvenor v0.73"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
     buildControls();
-    setFixedSize(ClientSize);
+    buildMenu();
+    setFixedSize(designedWindowSize());
+    placeClientArea();
     setUpTabOrder();
     wireEvents();
     runGuarded([this] { FormCreate(); });
@@ -241,7 +247,7 @@ TForm1::TForm1(DesktopServices& desktop, QWidget* parent) : QWidget(parent), des
 TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
-    const RadioGroups groups = buildMainWindowControls(*this, ui_);
+    const RadioGroups groups = buildMainWindowControls(*client_, ui_);
     methodButtons_ = groups.methods;
     sexButtons_ = groups.sexes;
 }
@@ -338,20 +344,31 @@ void TForm1::changeEvent(QEvent* event) {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        setFixedSize(ClientSize);
+        setFixedSize(designedWindowSize());
     }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeClientArea();
+}
+
+QSize TForm1::designedWindowSize() const {
+    return ClientSize + QSize(0, menuHeight());
+}
+
+void TForm1::placeClientArea() {
+    if (!menuBar_) {
+        return; // still being built
+    }
+    const int top = menuHeight();
+    menuBar_->setGeometry(0, 0, width(), top);
+    client_->setGeometry(0, top, width(), height() - top);
     keepMemoAnchored();
 }
 
 void TForm1::keepMemoAnchored() {
-    if (!ui_.Memo1) {
-        return; // still being built
-    }
-    const QSize growth = size() - ClientSize;
+    const QSize growth = client_->size() - ClientSize;
     ui_.Memo1->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
 }
 

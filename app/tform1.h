@@ -10,6 +10,7 @@
 //   method_binding.cpp       RadioGroup1Click, Edit34Change, Edit35Change
 //   person_binding.cpp       SEXClick, Button3Click
 //   graph_binding.cpp        ComboBox14Change, TESTAX3, PICMouseMove, Edit43Change
+//   menu_binding.cpp         the menu bar, the report (copy, PDF, print) and the About box
 //   timepoints_binding.cpp   the dialogs, setUpTimePoints, the time-point part of FormCreate,
 //   Button1Click,
 //                            Button2Click, Button5Click, Button9Click, Edit1Change, Edit2Change,
@@ -19,12 +20,14 @@
 #include "app/main_controls.h"
 #include "calc/types.h"
 #include "graph/graph.h"
+#include "report/report.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DesktopServices;
 namespace graph {
@@ -32,7 +35,9 @@ class GraphView;
 struct ReadoutTexts;
 struct BackCalculation;
 } // namespace graph
+class QAction;
 class QButtonGroup;
+class QMenuBar;
 class QComboBox;
 class QLineEdit;
 class QLabel;
@@ -68,6 +73,10 @@ class TForm1 : public QWidget {
         calc::ExposureModel ExposureModel;
         double FoodAnnualDose = 0; // Sv
         graph::GraphState Graph;
+        // The last calculation that ran to completion, for the report, and whether a later one
+        // ended with a message or a fault.
+        std::optional<report::CompletedCalculation> LastCompleted;
+        bool LaterCalculationStopped = false;
     };
     const State& state() const { return state_; }
 
@@ -92,6 +101,11 @@ class TForm1 : public QWidget {
     void Edit43Change();
     void Button7Click();
     void Button8Click();
+    // The menu's report actions and the About box (menu_binding.cpp).
+    void CopyResultClick();
+    void SavePdfClick();
+    void PrintClick();
+    void AboutClick();
 
     // The method chosen in the method selector RadioGroup1.
     calc::DecayMethod selectedMethod() const;
@@ -132,7 +146,22 @@ class TForm1 : public QWidget {
     // Set once a press of the back-calculation date button has shown its fault.
     bool backCalculationFaultShown_ = false;
 
+    // --- menu bar and report (menu_binding.cpp) ---
+    QMenuBar* menuBar_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* savePdfAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    void buildMenu();
+    // Keeps a completed calculation for the report, or notes that the last one stopped.
+    void keepForReport(const calc::CalculationFields& fields,
+                       const calc::CalculationOutcome& outcome);
+    report::Report currentReport() const;
+    // The menu bar's height above the client area; none when the desktop shows the menu itself.
+    int menuHeight() const;
+
     // --- main window (tform1.cpp and the other bindings) ---
+    // The designed client area below the menu bar; every control stands in it.
+    QWidget* client_ = nullptr;
     QButtonGroup* methodButtons_ = nullptr;
     QButtonGroup* sexButtons_ = nullptr;
     std::unique_ptr<UnreadMarks> unreadMarks_;
@@ -147,8 +176,11 @@ class TForm1 : public QWidget {
     void runGuarded(const std::function<void()>& handler);
     template <typename Sender, typename Signal>
     void bindEvent(const Sender* sender, Signal signal, void (TForm1::*handler)());
-    // The memo alone follows the window's size, which only maximising changes.
+    // The menu bar on top, the client area below it; the memo alone follows the window's size,
+    // which only maximising changes.
+    void placeClientArea();
     void keepMemoAnchored();
+    QSize designedWindowSize() const;
 
     calc::CalculationFields gatherCalculationFields() const;
     void applyWrite(const calc::FieldWrite& write);

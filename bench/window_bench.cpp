@@ -24,6 +24,9 @@ class CountingDesktop final : public DesktopServices {
     void showInternalError(QWidget*, const QString&) override { ++boxes; }
     void openUrl(const QUrl&) override {}
     QDate today() const override { return {2024, 6, 1}; }
+    QDateTime now() const override { return {today(), QTime(10, 5)}; }
+    QString pdfSaveFileName(QWidget*, const QString&) override { return {}; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
 
     int boxes = 0;
 };

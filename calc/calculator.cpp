@@ -71,7 +71,7 @@ class ExposureCalculator {
         out_.enable(Output::BackCalculationEnabled);
         working_.DayDifference = static_cast<std::int64_t>(inputs_.SecondPointDay) -
                                  static_cast<std::int64_t>(inputs_.FirstPointDay);
-        computeFoodDoses(inputs_.Food, fromListIndex(fields_.sexItem, Sex::Female), results_, out_);
+        computeFoodDoses(inputs_.Food, ReadSex(fields_), results_, out_);
         outcome_.foodAnnualDoseSv = results_.FoodAnnualDose;
         if (const Ending stop = readModelAndCheck(); stop != Ending::Completed)
             return stop;
@@ -149,6 +149,10 @@ const char* messageOf(Ending ending) {
 }
 
 } // namespace
+
+Sex ReadSex(const CalculationFields& fields) {
+    return fromListIndex(fields.sexItem, Sex::Female);
+}
 
 ExposureInputs ReadExposureInputs(const CalculationFields& fields) {
     ExposureInputs in;

@@ -3,6 +3,7 @@
 // writes to its outputs. The window computes nothing itself: it gathers CalculationFields,
 // calls runCalculation, applies every write in order and shows the ending.
 #include "calc/field_write.h"
+#include "calc/life.h"
 #include "calc/types.h"
 
 #include <cstdint>
@@ -61,6 +62,9 @@ inline constexpr const char* ReadingIncreasesMessage = "2点補完では数値�
 
 // The values of the fields read as numbers, with each field's default where a text does not parse.
 ExposureInputs ReadExposureInputs(const CalculationFields& fields);
+
+// The sex, as the calculation reads it.
+Sex ReadSex(const CalculationFields& fields);
 
 // Runs the whole calculation. `previous` is the model left by the last calculation that got past
 // its input checks; the outcome carries the model to keep: `previous` when an input check stopped

@@ -26,20 +26,14 @@ void writeDerivedHalfLife(double halfLifeDays, WriteList& out) {
 
 double firstHalfLifeDays(const ExposureInputs& inputs, const WorkingValues& working,
                          const ExposureModel& model, WriteList& out) {
-    switch (inputs.Method) {
-    case DecayMethod::NoDecay:
-        return 0;
-    case DecayMethod::TwoPointInterpolation: {
+    if (readsFirstHalfLife(inputs.Method))
+        return (Checked(inputs.HalfLife1) * factorToDays(inputs.HalfLife1Unit)).value();
+    if (inputs.Method == DecayMethod::TwoPointInterpolation) {
         const double days = interpolatedHalfLifeDays(working, model.FirstExcessRate);
         writeDerivedHalfLife(days, out);
         return days;
     }
-    case DecayMethod::GivenHalfLife:
-    case DecayMethod::NuclideMix:
-    case DecayMethod::TwoPointNuclideMix:
-        break;
-    }
-    return (Checked(inputs.HalfLife1) * factorToDays(inputs.HalfLife1Unit)).value();
+    return 0; // no decay
 }
 
 // The shares of two nuclides that give the first excess rate at time point 1 and the second at
@@ -92,7 +86,7 @@ void DeriveDecayModel(const ExposureInputs& inputs, const WorkingValues& working
         isNuclideMixMethod(inputs.Method)
             ? (Checked(inputs.HalfLife2) * factorToDays(inputs.HalfLife2Unit)).value()
             : 0;
-    if (inputs.Method == DecayMethod::NuclideMix) {
+    if (readsMixShares(inputs.Method)) {
         model.Fraction1 = (Checked(inputs.Percent1) * 0.01).value();
         model.Fraction2 = (Checked(inputs.Percent2) * 0.01).value();
         if (!(model.Fraction2 > 0))

@@ -11,6 +11,14 @@ bool isNuclideMixMethod(DecayMethod method) {
     return method == DecayMethod::NuclideMix || method == DecayMethod::TwoPointNuclideMix;
 }
 
+bool readsFirstHalfLife(DecayMethod method) {
+    return method == DecayMethod::GivenHalfLife || isNuclideMixMethod(method);
+}
+
+bool readsMixShares(DecayMethod method) {
+    return method == DecayMethod::NuclideMix;
+}
+
 double factorToMilliSvPerHour(DoseRateUnit unit) {
     switch (unit) {
     case DoseRateUnit::MilliSvPerHour:

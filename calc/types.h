@@ -26,6 +26,10 @@ enum class DecayMethod {
 
 bool isTwoPointMethod(DecayMethod method);   // the readings at two time points set the model
 bool isNuclideMixMethod(DecayMethod method); // two nuclides with shares
+// The first half-life is typed by the user (not derived from the readings, not left out).
+bool readsFirstHalfLife(DecayMethod method);
+// The two shares are typed by the user (not solved from the readings).
+bool readsMixShares(DecayMethod method);
 
 enum class DoseRateUnit {
     MilliSvPerHour = 0,

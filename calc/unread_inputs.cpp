@@ -8,11 +8,6 @@ namespace calc {
 
 namespace {
 
-// The method reads the half-life of nuclide 1 as typed; the two-point interpolation derives it.
-bool readsFirstHalfLife(DecayMethod method) {
-    return method != DecayMethod::NoDecay && method != DecayMethod::TwoPointInterpolation;
-}
-
 enum class Syntax {
     Number,
     WholeNumber,
@@ -61,10 +56,10 @@ std::vector<UnreadInput> unreadInputs(const CalculationFields& fields, const Exp
          Syntax::Number},
         {NumberField::HalfLife2, fields.halfLife2Text, used.HalfLife2, isNuclideMixMethod(method),
          Syntax::Number},
-        {NumberField::Percent1, fields.percent1Text, used.Percent1,
-         method == DecayMethod::NuclideMix, Syntax::Number},
-        {NumberField::Percent2, fields.percent2Text, used.Percent2,
-         method == DecayMethod::NuclideMix, Syntax::Number},
+        {NumberField::Percent1, fields.percent1Text, used.Percent1, readsMixShares(method),
+         Syntax::Number},
+        {NumberField::Percent2, fields.percent2Text, used.Percent2, readsMixShares(method),
+         Syntax::Number},
         {NumberField::StayEnd, fields.stayEndText, used.StayEndOffset, used.StayEndChecked,
          Syntax::Number},
         {NumberField::IodineVegetables, fields.iodineVegetablesText, food.iodineVegetables, true,

@@ -87,6 +87,10 @@ void paintDecay(QPainter& painter, const DecayLines& lines, qreal devicePixelRat
 void paintPicture(QImage& bitmap, const Picture& picture) {
     QPainter painter(&bitmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    drawPicture(painter, picture, bitmap.devicePixelRatio());
+}
+
+void drawPicture(QPainter& painter, const Picture& picture, qreal devicePixelRatio) {
     paintFrame(painter);
     if (picture.extinctionColumn) {
         painter.fillRect(*picture.extinctionColumn, 0, 1, CanvasHeight, ExtinctionMark);
@@ -94,7 +98,7 @@ void paintPicture(QImage& bitmap, const Picture& picture) {
     if (picture.constantRate) {
         paintConstantRate(painter, picture.constant, picture.backgroundRow);
     } else {
-        paintDecay(painter, picture.decay, bitmap.devicePixelRatio());
+        paintDecay(painter, picture.decay, devicePixelRatio);
     }
     fillRow(painter, 0, CanvasWidth - 1, picture.backgroundRow, 1, Background);
 }

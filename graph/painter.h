@@ -5,10 +5,16 @@
 // logical places.
 #include "graph/picture.h"
 
+#include <QtGlobal>
+
 class QImage;
+class QPainter;
 
 namespace graph {
 
 void paintPicture(QImage& bitmap, const Picture& picture);
+// The same picture in canvas coordinates on any painter, at the given density of device pixels
+// per canvas pixel (the report draws it as vectors, far denser than the screen).
+void drawPicture(QPainter& painter, const Picture& picture, qreal devicePixelRatio);
 
 } // namespace graph

@@ -21,9 +21,16 @@ long double daysAtColumn(int column, long double columnsPerYear) {
 
 // The model's rates as parts of the full scale: the background and the excess at time point 1
 // add up to FullScaleHeight.
+long double fullScaleRate(const calc::ExposureModel& m) {
+    return static_cast<long double>(m.FirstExcessRate) + m.ThresholdRate;
+}
+
+long double heightOfRate(const calc::ExposureModel& m, long double rate) {
+    return FullScaleHeight * rate / fullScaleRate(m);
+}
+
 long double backgroundHeight(const calc::ExposureModel& m) {
-    return FullScaleHeight * static_cast<long double>(m.ThresholdRate) /
-           (static_cast<long double>(m.FirstExcessRate) + m.ThresholdRate);
+    return heightOfRate(m, m.ThresholdRate);
 }
 
 long double startExcessHeight(const calc::ExposureModel& m) {
@@ -154,6 +161,18 @@ Picture composePicture(const calc::ExposureModel& m, calc::DecayMethod selected,
     fillColumnTables(m, columnsPerYear, tables);
     picture.decay = decayLines(tables, background);
     return picture;
+}
+
+long double columnOfDay(long double days, long double columnsPerYear) {
+    return days * columnsPerDay(columnsPerYear);
+}
+
+long double rowOfRate(const calc::ExposureModel& m, long double rateMilliSvPerHour) {
+    return BaselineRow - heightOfRate(m, rateMilliSvPerHour);
+}
+
+long double rateAtRow(const calc::ExposureModel& m, long double row) {
+    return (BaselineRow - row) * fullScaleRate(m) / FullScaleHeight;
 }
 
 int truncateToPixel(long double coordinate) {

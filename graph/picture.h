@@ -54,6 +54,12 @@ struct Picture {
 Picture composePicture(const calc::ExposureModel& model, calc::DecayMethod selected,
                        long double columnsPerYear, ColumnTables& tables);
 
+// Where the picture places a time and a dose rate, for axes drawn beside it: the column of a day
+// counted from time point 1, the row of a dose rate of the model (mSv/h), and the rate at a row.
+long double columnOfDay(long double days, long double columnsPerYear);
+long double rowOfRate(const calc::ExposureModel& model, long double rateMilliSvPerHour);
+long double rateAtRow(const calc::ExposureModel& model, long double row);
+
 // Truncates a pixel coordinate toward zero; values far outside the canvas are held at a bound
 // so that no conversion overflows.
 int truncateToPixel(long double coordinate);

@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth time
+  poppler-utils
 )
 if [ "${1:-}" = "--packaging" ]; then
   packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db x11-utils)

@@ -232,7 +232,7 @@ void MainWindowTest::places() {
 
 void MainWindowTest::visibleControlsDoNotOverlap() {
     MainWindowFixture f;
-    for (const QWidget* parent : {static_cast<QWidget*>(&f.form), f.find("GroupBox1")}) {
+    for (const QWidget* parent : {f.find("ClientArea"), f.find("GroupBox1")}) {
         QList<QWidget*> shown;
         for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isVisible() && !child->objectName().isEmpty()) {
@@ -254,7 +254,9 @@ void MainWindowTest::visibleControlsDoNotOverlap() {
 void MainWindowTest::windowFrame() {
     MainWindowFixture f;
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Halvenor v0.73"));
-    QCOMPARE(f.form.size(), QSize(855, 548));
+    // The designed client area, with the menu bar above it.
+    QCOMPARE(f.find("ClientArea")->size(), QSize(855, 548));
+    QCOMPARE(f.form.size(), QSize(855, 548 + f.find("MenuBar")->height()));
     QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
     QVERIFY(f.form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -266,14 +268,15 @@ void MainWindowTest::maximisingEnlargesOnlyTheMemo() {
     const QRect graph = f.find("PIC")->geometry();
     f.form.setWindowState(Qt::WindowMaximized);
     // The platform gives the maximised window its screen's size.
-    QTRY_VERIFY(f.form.height() > 548 || f.form.width() > 855);
-    const QSize growth = f.form.size() - QSize(855, 548);
+    const QWidget* client = f.find("ClientArea");
+    QTRY_VERIFY(client->height() > 548 || client->width() > 855);
+    const QSize growth = client->size() - QSize(855, 548);
     QCOMPARE(f.find("Memo1")->geometry(),
              QRect(92, 432, 761 + growth.width(), 112 + growth.height()));
     QCOMPARE(f.find("Edit3")->geometry(), annualDose);
     QCOMPARE(f.find("PIC")->geometry(), graph);
     f.form.setWindowState(Qt::WindowNoState);
-    QTRY_COMPARE(f.form.size(), QSize(855, 548));
+    QTRY_COMPARE(client->size(), QSize(855, 548));
     QCOMPARE(f.find("Memo1")->geometry(), QRect(92, 432, 761, 112));
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -37,6 +38,21 @@ void FakeDesktopServices::showInternalError(QWidget*, const QString& text) {
 
 void FakeDesktopServices::openUrl(const QUrl& url) {
     openedUrls.append(url);
+}
+
+QString FakeDesktopServices::pdfSaveFileName(QWidget*, const QString& suggested) {
+    suggestedPdfNames.append(suggested);
+    return pdfFileName;
+}
+
+bool FakeDesktopServices::choosePrinter(QWidget*, QPrinter& printer) {
+    ++printDialogs;
+    if (printToFile.isEmpty()) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToFile);
+    return true;
 }
 
 void FakeDesktopServices::clear() {

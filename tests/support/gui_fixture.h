@@ -35,6 +35,13 @@ class FakeDesktopServices final : public DesktopServices {
     void showInternalError(QWidget* owner, const QString& text) override;
     void openUrl(const QUrl& url) override;
     QDate today() const override { return today_; }
+    // Ten past ten on the fixed today.
+    QDateTime now() const override { return {today_, QTime(10, 5)}; }
+    // Records the suggested name and answers with pdfFileName (empty: the user cancelled).
+    QString pdfSaveFileName(QWidget* owner, const QString& suggested) override;
+    // Records the dialog; when printToFile is set the printer prints to that PDF file, otherwise
+    // the user cancelled.
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override;
 
     void setToday(QDate today) { today_ = today; }
     void clear();
@@ -43,6 +50,10 @@ class FakeDesktopServices final : public DesktopServices {
     QStringList errors;
     QStringList internalErrors;
     QList<QUrl> openedUrls;
+    QString pdfFileName;
+    QStringList suggestedPdfNames;
+    QString printToFile;
+    int printDialogs = 0;
 
   private:
     QDate today_ = fixedToday();

@@ -1,0 +1,94 @@
+#include "app/about_dialog.h"
+
+#include "app/about_text.h"
+#include "app/desktop_services.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+// Links open through the desktop services like the window's own web pages.
+QLabel* linkLabel(const QString& html, DesktopServices& desktop, QWidget* parent) {
+    auto* label = new QLabel(html, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    QObject::connect(label, &QLabel::linkActivated, parent,
+                     [&desktop](const QString& link) { desktop.openUrl(QUrl(link)); });
+    return label;
+}
+
+QString anchor(const char* url, const char* text) {
+    return QStringLiteral("<a href=\"%1\">%2</a>")
+        .arg(QString::fromUtf8(url), QString::fromUtf8(text));
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(DesktopServices& desktop, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutDialog"));
+    setWindowTitle(QStringLiteral("Halvenor について"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* name = new QLabel(QStringLiteral("<b style=\"font-size:16pt\">Halvenor</b> バージョン ") +
+                                QStringLiteral(HALVENOR_VERSION),
+                            this);
+    name->setObjectName(QStringLiteral("AboutName"));
+    layout->addWidget(name);
+    layout->addWidget(
+        new QLabel(QStringLiteral("原子力発電所事故の周辺で受ける放射線量の概算"), this));
+    layout->addWidget(new QLabel(QString::fromUtf8(about_text::CopyrightLine), this));
+
+    auto* notice = new QLabel(QStringLiteral("ライセンス: %1\n%2")
+                                  .arg(QString::fromUtf8(about_text::LicenceSpdx),
+                                       QString::fromUtf8(about_text::LicenceNoticeJa)),
+                              this);
+    notice->setObjectName(QStringLiteral("LicenceNotice"));
+    notice->setWordWrap(true);
+    layout->addWidget(notice);
+
+    layout->addWidget(linkLabel(
+        QStringLiteral("資料: 食品による内部被ばくは %1、発がんリスクは %2 を元にしています。")
+            .arg(anchor("https://www.icrp.org/publication.asp?id=ICRP%20Publication%2072",
+                        "ICRP Publication 72"),
+                 anchor("https://www.icrp.org/publication.asp?id=ICRP%20Publication%20103",
+                        "ICRP Publication 103")),
+        desktop, this));
+    layout->addWidget(
+        linkLabel(QStringLiteral("ホームページ: ") + anchor("https://github.com/halvenor/halvenor",
+                                                            "https://github.com/halvenor/halvenor"),
+                  desktop, this));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* licence =
+        buttons->addButton(QStringLiteral("ライセンス全文(&L)"), QDialogButtonBox::ActionRole);
+    licence->setObjectName(QStringLiteral("LicenceButton"));
+    connect(licence, &QPushButton::clicked, this, &AboutDialog::showLicenceText);
+    QPushButton* close =
+        buttons->addButton(QStringLiteral("閉じる(&C)"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    licenceText_ = new QPlainTextEdit(this);
+    licenceText_->setObjectName(QStringLiteral("LicenceText"));
+    licenceText_->setReadOnly(true);
+    licenceText_->setMinimumSize(560, 320);
+    licenceText_->hide();
+    layout->addWidget(licenceText_);
+    layout->addWidget(buttons);
+}
+
+void AboutDialog::showLicenceText() {
+    if (licenceText_->document()->isEmpty()) {
+        QFile text(QString::fromUtf8(about_text::LicenceTextResource));
+        if (text.open(QIODevice::ReadOnly)) {
+            licenceText_->setPlainText(QString::fromUtf8(text.readAll()));
+        }
+    }
+    licenceText_->show();
+}

@@ -1,0 +1,155 @@
+// The menu bar above the client area: the report of the last completed calculation (clipboard,
+// PDF, printer), the end of the program, the manual and the About box.
+#include "app/tform1.h"
+
+#include "app/about_dialog.h"
+#include "app/desktop_services.h"
+#include "app/output_controls.h"
+#include "app/window_layout.h"
+#include "report/report_page.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <chrono>
+
+namespace {
+
+std::chrono::year_month_day calendarDate(const QDate& date) {
+    return std::chrono::year_month_day(std::chrono::year(date.year()),
+                                       std::chrono::month(static_cast<unsigned>(date.month())),
+                                       std::chrono::day(static_cast<unsigned>(date.day())));
+}
+
+QString programName() {
+    return QStringLiteral("Halvenor ") + QStringLiteral(HALVENOR_VERSION);
+}
+
+} // namespace
+
+void TForm1::buildMenu() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MenuBar"));
+    const auto addAction = [this](QMenu* menu, const char* name, const QString& text,
+                                  const QKeySequence& keys, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+
+    QMenu* file = menuBar_->addMenu(QStringLiteral("ファイル(&F)"));
+    copyAction_ =
+        addAction(file, "CopyResultAction", QStringLiteral("結果をコピー(&C)"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TForm1::CopyResultClick);
+    savePdfAction_ = addAction(file, "SavePdfAction", QStringLiteral("PDFに保存(&S)…"),
+                               QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SavePdfClick);
+    printAction_ = addAction(file, "PrintAction", QStringLiteral("印刷(&P)…"),
+                             QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::PrintClick);
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                    this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("QuitAction"));
+    for (QAction* action : {copyAction_, savePdfAction_, printAction_}) {
+        action->setEnabled(false); // until a calculation has completed
+    }
+
+    QMenu* help = menuBar_->addMenu(QStringLiteral("ヘルプ(&H)"));
+    addAction(help, "ManualAction", QStringLiteral("説明書(&M)"), QKeySequence(Qt::Key_F1),
+              &TForm1::Button8Click);
+    addAction(help, "AboutAction", QStringLiteral("このソフトについて(&A)"), QKeySequence(),
+              &TForm1::AboutClick);
+}
+
+int TForm1::menuHeight() const {
+    return menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();
+}
+
+void TForm1::keepForReport(const calc::CalculationFields& fields,
+                           const calc::CalculationOutcome& outcome) {
+    if (outcome.ending != calc::Ending::Completed) {
+        state_.LaterCalculationStopped = state_.LastCompleted.has_value();
+        return;
+    }
+    report::CompletedCalculation done{
+        fields,
+        outcome,
+        calendarDate(desktop_.today()),
+        std::chrono::minutes(desktop_.now().time().msecsSinceStartOfDay() / 60000),
+        {}};
+    for (std::size_t i = 0; i < calc::OutputCount; ++i) {
+        done.titles.at(i) = layout::controlShowing(static_cast<calc::Output>(i)).accessibleName;
+    }
+    // The first-year risk's row title is its label, which reads differently for a child.
+    done.titles.at(static_cast<std::size_t>(calc::Output::FirstYearRisk)) =
+        ui_.Label8->text().toStdString();
+    state_.LastCompleted = std::move(done);
+    state_.LaterCalculationStopped = false;
+    for (QAction* action : {copyAction_, savePdfAction_, printAction_}) {
+        action->setEnabled(true);
+    }
+}
+
+report::Report TForm1::currentReport() const {
+    const int period = ui_.ComboBox14->currentIndex();
+    const auto periods = layout::itemTexts(layout::Items::Periods);
+    return report::buildReport(*state_.LastCompleted,
+                               {programName().toStdString(), state_.LaterCalculationStopped, period,
+                                period >= 0 && static_cast<std::size_t>(period) < periods.size()
+                                    ? periods[static_cast<std::size_t>(period)]
+                                    : ""});
+}
+
+void TForm1::CopyResultClick() {
+    if (!state_.LastCompleted) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(report::plainText(currentReport())));
+}
+
+void TForm1::SavePdfClick() {
+    if (!state_.LastCompleted) {
+        return;
+    }
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString suggested = documents.filePath(report::suggestedPdfName(desktop_.now()));
+    const QString path = desktop_.pdfSaveFileName(this, suggested);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const std::optional<QString> reason = report::savePdf(path, currentReport())) {
+        desktop_.showError(this,
+                           QStringLiteral("PDFを保存できませんでした。\nファイル: %1\n理由: %2")
+                               .arg(QDir::toNativeSeparators(path), *reason));
+    }
+}
+
+void TForm1::PrintClick() {
+    if (!state_.LastCompleted) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    report::useReportPage(printer);
+    if (!desktop_.choosePrinter(this, printer)) {
+        return;
+    }
+    if (!report::paintReport(printer, currentReport())) {
+        desktop_.showError(this, QStringLiteral("印刷できませんでした。"));
+    }
+}
+
+void TForm1::AboutClick() {
+    AboutDialog about(desktop_, this);
+    about.exec();
+}

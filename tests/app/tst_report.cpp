@@ -1,0 +1,645 @@
+// The report of the last completed calculation through the menu: its rows read exactly what the
+// window shows, the clipboard holds the model's lines, the PDF (read back with pdftotext) and the
+// printed page carry every result, input, date and the graph's axes, and failures and cancelled
+// dialogs change nothing.
+#include "app/window_layout.h"
+#include "calc/limitations.h"
+#include "report/report.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <unistd.h>
+
+using guitest::MainWindowFixture;
+
+namespace {
+
+using Setup = std::function<void(MainWindowFixture&)>;
+
+// A result row as the window shows it: the row title of its value field, the value, the unit of
+// its list (or a fixed unit) and the natural part.
+struct ShownRow {
+    const char* value;
+    const char* unitList; // or nullptr
+    const char* fixedUnit;
+    const char* natural; // or nullptr
+};
+
+constexpr ShownRow ResultRows[] = {
+    {"Edit36", "ComboBox13", "", "Edit37"}, // two-point dose
+    {"Edit28", "ComboBox12", "", "Edit30"}, // two weeks
+    {"Edit3", "ComboBox1", "", "Edit31"},   // one year
+    {"Edit23", "ComboBox11", "", nullptr},  // food, one year
+    {"Edit8", "ComboBox5", "", "Edit32"},   // lifetime
+    {"Edit20", "ComboBox8", "", nullptr},   // iodine in food
+    {"Edit21", "ComboBox9", "", nullptr},   // caesium in food
+    {"Edit22", "ComboBox10", "", nullptr},  // plutonium in food
+    {"Edit11", nullptr, "日", nullptr},     // extinction time
+    {"Edit13", "ComboBox7", "", nullptr},   // rate on the last day of stay
+    {"Edit24", nullptr, "", nullptr},       // verdict
+};
+
+// The four risks; their row title is the label beside them.
+constexpr std::pair<const char*, const char*> RiskRows[] = {
+    {"Label8", "Edit26"}, {"Label27", "Edit27"}, {"Label25", "Edit25"}, {"Label26", "Edit7"}};
+
+QString tabbed(QStringList cells) {
+    while (cells.size() > 1 && cells.back().isEmpty()) {
+        cells.removeLast();
+    }
+    return cells.join(QLatin1Char('\t'));
+}
+
+// Every result row of the window, as the report's plain text must have it.
+QStringList windowResultLines(const MainWindowFixture& f) {
+    QStringList lines;
+    for (const ShownRow& row : ResultRows) {
+        const QLineEdit* value = f.edit(row.value);
+        QStringList cells{value->accessibleName(), value->text(),
+                          row.unitList ? f.combo(row.unitList)->currentText()
+                                       : QString::fromUtf8(row.fixedUnit)};
+        if (row.natural) {
+            cells << f.text(row.natural);
+        }
+        lines << tabbed(cells);
+    }
+    for (const auto& [label, value] : RiskRows) {
+        lines << tabbed({f.text(label), f.text(value), QStringLiteral("%")});
+    }
+    return lines;
+}
+
+// What every calculation reads whatever the method, as the window shows it.
+QStringList windowInputLines(const MainWindowFixture& f, const QString& method,
+                             const QString& firstDate) {
+    return {tabbed({QStringLiteral("計算方法"), method}),
+            tabbed({QStringLiteral("時間指定１ 日付"), firstDate,
+                    f.text("Edit1") + f.text("Label4").left(2)}),
+            tabbed({QStringLiteral("時間指定１ 放射線量"), f.text("Edit4"),
+                    f.combo("ComboBox2")->currentText()}),
+            tabbed({QStringLiteral("自然放射線"), f.text("Edit10"), QStringLiteral("μSV/h")}),
+            tabbed({QStringLiteral("年齢"), f.text("YEARS"), QStringLiteral("歳")}),
+            tabbed({QStringLiteral("推定余命"), f.text("Edit9"), QStringLiteral("年")})};
+}
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+// pdftotext -layout of a PDF file.
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString toolOutput(const QString& tool, const QString& path) {
+    QProcess process;
+    process.start(tool, {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Whether some line of the PDF's text holds the cells of a row in their order.
+bool hasRow(const QString& text, const QString& row) {
+    const QStringList cells = row.split(QLatin1Char('\t'));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        qsizetype at = 0;
+        bool all = true;
+        for (const QString& cell : cells) {
+            at = line.indexOf(cell, at);
+            if (at < 0) {
+                all = false;
+                break;
+            }
+            at += cell.size();
+        }
+        if (all) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every field text and list item of the window, to show that a report action changed none.
+QStringList windowFieldState(const MainWindowFixture& f) {
+    QStringList state;
+    for (const QLineEdit* edit : f.form.findChildren<QLineEdit*>()) {
+        state << edit->objectName() + QLatin1Char('=') + edit->text();
+    }
+    for (const QComboBox* combo : f.form.findChildren<QComboBox*>()) {
+        state << combo->objectName() + QLatin1Char('=') + QString::number(combo->currentIndex());
+    }
+    return state;
+}
+
+QAction* action(const MainWindowFixture& f, const char* name) {
+    return guitest::findNamed<QAction>(&f.form, QString::fromLatin1(name));
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void menuTextsAndShortcuts_data();
+    void menuTextsAndShortcuts();
+    void clientAreaKeepsItsDesign();
+    void actionsWaitForACompletedCalculation();
+    void reportReadsTheWindow_data();
+    void reportReadsTheWindow();
+    void clipboardHoldsTheModelsLines();
+    void unreadInputShowsTheValueUsedWithANote();
+    void laterBackCalculationLeavesTheReportedModel();
+    void stoppedCalculationReportsTheLastCompleted_data();
+    void stoppedCalculationReportsTheLastCompleted();
+    void shortcutsTriggerTheActions_data();
+    void shortcutsTriggerTheActions();
+    void pdfIsOneA4PageWithEmbeddedFonts();
+    void unwritableFolderGivesAMessageAndNoFile_data();
+    void unwritableFolderGivesAMessageAndNoFile();
+    void existingFileIsReplacedWhole();
+    void cancelledDialogsChangeNothing();
+    void printingPaintsTheSamePage();
+    void aboutBoxNamesVersionLicenceAndSources();
+
+  private:
+    QTemporaryDir dir_;
+};
+
+void ReportTest::menuTextsAndShortcuts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("copy") << "CopyResultAction"
+                          << "結果をコピー(&C)" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QTest::newRow("pdf") << "SavePdfAction"
+                         << "PDFに保存(&S)…" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("print") << "PrintAction"
+                           << "印刷(&P)…" << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("quit") << "QuitAction"
+                          << "終了(&X)" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("manual") << "ManualAction"
+                            << "説明書(&M)" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("about") << "AboutAction"
+                           << "このソフトについて(&A)" << QKeySequence();
+}
+
+void ReportTest::menuTextsAndShortcuts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    MainWindowFixture f;
+    const QAction* item = action(f, qPrintable(name));
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->shortcut(), keys);
+    QStringList menus;
+    for (const QAction* menu : f.find<QMenuBar>("MenuBar")->actions()) {
+        menus << menu->text();
+    }
+    QCOMPARE(menus, QStringList({QStringLiteral("ファイル(&F)"), QStringLiteral("ヘルプ(&H)")}));
+}
+
+void ReportTest::clientAreaKeepsItsDesign() {
+    MainWindowFixture f;
+    const QWidget* client = f.find("ClientArea");
+    const QWidget* menu = f.find("MenuBar");
+    QCOMPARE(client->size(), QSize(855, 548));
+    QVERIFY(menu->height() > 0);
+    QCOMPARE(client->y(), menu->height());
+    QCOMPARE(f.form.size(), QSize(855, 548 + menu->height()));
+    QCOMPARE(f.find("Edit3")->parentWidget(), client);
+    QCOMPARE(f.find("Edit3")->geometry(), QRect(140, 292, 93, 20));
+}
+
+void ReportTest::actionsWaitForACompletedCalculation() {
+    MainWindowFixture f;
+    for (const char* name : {"CopyResultAction", "SavePdfAction", "PrintAction"}) {
+        QVERIFY2(!action(f, name)->isEnabled(), name);
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QTest::keyClick(&f.form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboardText(), QStringLiteral("before"));
+
+    // A first calculation that stops leaves nothing to report.
+    f.type("Edit4", "0.01");
+    f.click("Button4");
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QVERIFY(!action(f, "CopyResultAction")->isEnabled());
+
+    f.type("Edit4", "0.15");
+    f.click("Button4");
+    for (const char* name : {"CopyResultAction", "SavePdfAction", "PrintAction"}) {
+        QVERIFY2(action(f, name)->isEnabled(), name);
+    }
+}
+
+void ReportTest::reportReadsTheWindow_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QStringList>("methodInputs"); // rows only this method reads
+    QTest::addColumn<QStringList>("absentLabels"); // rows of inputs it does not read
+
+    QTest::newRow("start-up values")
+        << Setup([](MainWindowFixture&) {}) << "指定半減期"
+        << QStringList{"核種１ 半減期\t8.0207\t日", "時間指定２ 日付\t2024年6月1日\t0日前"}
+        << QStringList{"核種2 半減期", "時間指定２ 放射線量", "核種１ 割合(%)"};
+    QTest::newRow("two-nuclide mix")
+        << Setup([](MainWindowFixture& f) {
+               f.choose("RadioGroup1", 3);
+               f.type("Edit34", "70");
+           })
+        << "核種混合"
+        << QStringList{"核種１ 半減期\t8.0207\t日", "核種１ 割合(%)\t70\t%",
+                       "核種2 半減期\t30.07\t年", "核種2 割合(%)\t30\t%"}
+        << QStringList{"時間指定２ 放射線量"};
+    QTest::newRow("child") << Setup([](MainWindowFixture& f) {
+        f.type("YEARS", "8");
+        f.choose("SEX", 1);
+    }) << "指定半減期" << QStringList{"年齢\t8\t歳", "性別\t女"}
+                           << QStringList{};
+    QTest::newRow("no decay, a stay end and food")
+        << Setup([](MainWindowFixture& f) {
+               f.choose("RadioGroup1", 0);
+               f.type("Edit12", "10");
+               f.type("Edit15", "120");
+           })
+        << "減衰なし"
+        << QStringList{"最終滞在日 日付\t2024年6月11日\t10日後", "セシウム137 野菜\t120\tBq/kg"}
+        << QStringList{"核種１ 半減期", "核種2 半減期"};
+}
+
+void ReportTest::reportReadsTheWindow() {
+    QFETCH(Setup, setup);
+    QFETCH(QString, method);
+    QFETCH(QStringList, methodInputs);
+    QFETCH(QStringList, absentLabels);
+    MainWindowFixture f;
+    setup(f);
+    f.click("Button4");
+    QVERIFY(f.desktop.messages.isEmpty());
+    QVERIFY(f.desktop.errors.isEmpty());
+    const QStringList expected = windowResultLines(f) +
+                                 windowInputLines(f, method, QStringLiteral("2011年3月11日")) +
+                                 methodInputs;
+    const QStringList fieldsBefore = windowFieldState(f);
+
+    action(f, "CopyResultAction")->trigger();
+    const QStringList copied = clipboardText().split(QLatin1Char('\n'));
+    for (const QString& line : expected) {
+        QVERIFY2(copied.contains(line), qPrintable(line));
+    }
+    for (const QString& label : absentLabels) {
+        for (const QString& line : copied) {
+            QVERIFY2(!line.startsWith(label + QLatin1Char('\t')), qPrintable(line));
+        }
+    }
+    QVERIFY(copied.contains(QStringLiteral("計算日時\t2024年6月1日 10:05")));
+    QVERIFY(copied.contains(QStringLiteral("計算に含まれないもの\t") +
+                            QString::fromUtf8(calc::ModelLimitations)));
+    QVERIFY(!copied.contains(QString::fromUtf8(report::EarlierCalculationNotice)));
+
+    const QString pdf = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    f.desktop.pdfFileName = pdf;
+    action(f, "SavePdfAction")->trigger();
+    QVERIFY(f.desktop.errors.isEmpty());
+    const QString text = pdfText(pdf);
+    QVERIFY2(!text.isEmpty(), "pdftotext reads the PDF");
+    for (const QString& line : expected) {
+        QVERIFY2(hasRow(text, line), qPrintable(line));
+    }
+    for (const char* axis : {"時間指定１(2011年3月11日)からの日数(日)", "線量率(μSV/h)"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(axis)), axis);
+    }
+    QVERIFY(hasRow(text, QStringLiteral("0\t100\t200\t300")));
+    QVERIFY(text.contains(QStringLiteral("ICRP Publication 72")));
+    QVERIFY(text.contains(QStringLiteral("ICRP Publication 103")));
+    QCOMPARE(windowFieldState(f), fieldsBefore);
+}
+
+void ReportTest::clipboardHoldsTheModelsLines() {
+    MainWindowFixture f;
+    f.choose("RadioGroup1", 3);
+    f.click("Button4");
+    f.combo("ComboBox14")->setCurrentIndex(1);
+    action(f, "CopyResultAction")->trigger();
+    const report::Report model =
+        report::buildReport(*f.form.state().LastCompleted, {"Halvenor 0.73", false, 1, "30年間"});
+    QStringList lines;
+    for (const std::string& line : report::reportLines(model)) {
+        lines << QString::fromStdString(line);
+    }
+    QCOMPARE(clipboardText(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("Halvenor 被曝計算レポート"));
+    QVERIFY(lines.contains(QStringLiteral("プログラム\tHalvenor 0.73")));
+}
+
+void ReportTest::unreadInputShowsTheValueUsedWithANote() {
+    MainWindowFixture f;
+    f.type("Edit10", "abc");
+    f.click("Button4");
+    const QString note = QStringLiteral("入力を数値として読めず、この値で計算");
+    action(f, "CopyResultAction")->trigger();
+    QVERIFY(
+        clipboardText().split('\n').contains(QStringLiteral("自然放射線\t0.04\tμSV/h\t") + note));
+    const QString pdf = dir_.filePath(QStringLiteral("unread.pdf"));
+    f.desktop.pdfFileName = pdf;
+    action(f, "SavePdfAction")->trigger();
+    const QString text = pdfText(pdf);
+    QVERIFY(hasRow(text, QStringLiteral("自然放射線\t0.04※\tμSV/h")));
+    QVERIFY(text.contains(QStringLiteral("※") + note));
+    QCOMPARE(f.text("Edit10"), QStringLiteral("abc"));
+}
+
+void ReportTest::laterBackCalculationLeavesTheReportedModel() {
+    MainWindowFixture f;
+    f.choose("RadioGroup1", 3);
+    f.type("Edit34", "70");
+    f.click("Button4");
+    QCOMPARE(f.form.state().LastCompleted->outcome.model.Fraction1, 0.7);
+    // The back-calculation takes the shares as they are typed now into the window's model.
+    f.type("Edit34", "40");
+    f.pickDate("Button9", QDate(2011, 3, 1));
+    QVERIFY(f.form.state().ExposureModel.Fraction1 != 0.7);
+    QCOMPARE(f.form.state().LastCompleted->outcome.model.Fraction1, 0.7);
+    QVERIFY(f.desktop.errors.isEmpty());
+}
+
+void ReportTest::stoppedCalculationReportsTheLastCompleted_data() {
+    QTest::addColumn<Setup>("stop");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("reading below the background")
+        << Setup([](MainWindowFixture& f) { f.type("Edit4", "0.01"); }) << 1 << 0;
+    QTest::newRow("floating-point fault") << Setup([](MainWindowFixture& f) {
+        f.edit("Edit1")->setText("30");
+        f.choose("RadioGroup1", 4);
+        f.type("Edit6", "30.07");
+        f.combo("ComboBox4")->setCurrentIndex(2);
+    }) << 0 << 1;
+}
+
+void ReportTest::stoppedCalculationReportsTheLastCompleted() {
+    QFETCH(Setup, stop);
+    QFETCH(int, messages);
+    QFETCH(int, errors);
+    MainWindowFixture f;
+    f.click("Button4");
+    const QStringList completed = windowResultLines(f);
+    stop(f);
+    f.click("Button4");
+    QCOMPARE(f.desktop.messages.size(), messages);
+    QCOMPARE(f.desktop.errors.size(), errors);
+    QVERIFY(action(f, "CopyResultAction")->isEnabled());
+
+    action(f, "CopyResultAction")->trigger();
+    const QStringList copied = clipboardText().split(QLatin1Char('\n'));
+    QCOMPARE(copied.value(1), QString::fromUtf8(report::EarlierCalculationNotice));
+    for (const QString& line : completed) {
+        QVERIFY2(copied.contains(line), qPrintable(line));
+    }
+    // The inputs are those of the completed calculation, not the ones typed since.
+    QVERIFY(copied.contains(QStringLiteral("計算方法\t指定半減期")));
+    QVERIFY(copied.contains(QStringLiteral("時間指定１ 放射線量\t0.15\tμSV/h")));
+
+    const QString pdf =
+        dir_.filePath(QStringLiteral("stopped-%1.pdf").arg(QTest::currentDataTag()));
+    f.desktop.pdfFileName = pdf;
+    action(f, "SavePdfAction")->trigger();
+    QVERIFY(pdfText(pdf).contains(QString::fromUtf8(report::EarlierCalculationNotice)));
+
+    // The next completed calculation is reported without the notice.
+    f.desktop.clear();
+    f.choose("RadioGroup1", 2);
+    f.type("Edit4", "0.15");
+    f.type("Edit6", "8.0207");
+    f.combo("ComboBox4")->setCurrentIndex(1);
+    f.click("Button4");
+    action(f, "CopyResultAction")->trigger();
+    QVERIFY(!clipboardText().contains(QString::fromUtf8(report::EarlierCalculationNotice)));
+}
+
+void ReportTest::shortcutsTriggerTheActions_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<std::function<bool(const MainWindowFixture&)>>("happened");
+    using Check = std::function<bool(const MainWindowFixture&)>;
+    QTest::newRow("Ctrl+Shift+C copies")
+        << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier)
+        << Check([](const MainWindowFixture&) {
+               return clipboardText().startsWith(QStringLiteral("Halvenor 被曝計算レポート"));
+           });
+    QTest::newRow("Ctrl+S asks for a file in Documents")
+        << int(Qt::Key_S) << int(Qt::ControlModifier) << Check([](const MainWindowFixture& f) {
+               const QString documents =
+                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+               return f.desktop.suggestedPdfNames ==
+                      QStringList{documents + QStringLiteral("/halvenor-20240601-1005.pdf")};
+           });
+    QTest::newRow("Ctrl+P opens the print dialog")
+        << int(Qt::Key_P) << int(Qt::ControlModifier)
+        << Check([](const MainWindowFixture& f) { return f.desktop.printDialogs == 1; });
+    QTest::newRow("F1 opens the manual")
+        << int(Qt::Key_F1) << int(Qt::NoModifier) << Check([](const MainWindowFixture& f) {
+               return f.desktop.openedUrls.size() == 1 &&
+                      f.desktop.openedUrls[0].path().endsWith(QStringLiteral("manual/index.html"));
+           });
+    QTest::newRow("Ctrl+Q ends the program")
+        << int(Qt::Key_Q) << int(Qt::ControlModifier)
+        << Check([](const MainWindowFixture& f) { return !f.form.isVisible(); });
+}
+
+void ReportTest::shortcutsTriggerTheActions() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(std::function<bool(const MainWindowFixture&)>, happened);
+    MainWindowFixture f;
+    f.click("Button4");
+    QGuiApplication::clipboard()->clear();
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.edit("Edit4")->setFocus();
+    QTest::keyClick(f.edit("Edit4"), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(happened(f));
+    QVERIFY(f.desktop.errors.isEmpty());
+}
+
+void ReportTest::pdfIsOneA4PageWithEmbeddedFonts() {
+    MainWindowFixture f;
+    f.click("Button4");
+    const QString pdf = dir_.filePath(QStringLiteral("fonts.pdf"));
+    f.desktop.pdfFileName = pdf;
+    action(f, "SavePdfAction")->trigger();
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    const QStringList fonts = toolOutput(QStringLiteral("pdffonts"), pdf).split(QLatin1Char('\n'));
+    // Two heading lines, then one line per font: ... emb sub uni object-number generation.
+    QVERIFY2(fonts.size() > 3, qPrintable(fonts.join('\n')));
+    for (const QString& font : fonts.mid(2)) {
+        const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!columns.isEmpty()) {
+            QVERIFY2(font.contains(QStringLiteral("IPAPGothic")), qPrintable(font));
+            QVERIFY2(columns.size() > 5 && columns[columns.size() - 5] == QStringLiteral("yes"),
+                     qPrintable(font));
+        }
+    }
+}
+
+void ReportTest::unwritableFolderGivesAMessageAndNoFile_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("needsPermissions");
+    QTest::newRow("a folder that is a file") << "file-not-folder" << false;
+    QTest::newRow("a read-only folder") << "read-only" << true;
+    QTest::newRow("a folder no file can be made in") << "/proc" << false;
+}
+
+void ReportTest::unwritableFolderGivesAMessageAndNoFile() {
+    QFETCH(QString, folder);
+    QFETCH(bool, needsPermissions);
+    if (needsPermissions && geteuid() == 0) {
+        QSKIP("file permissions do not bind the superuser");
+    }
+    const QString path = folder.startsWith('/') ? folder : dir_.filePath(folder);
+    if (folder == QStringLiteral("file-not-folder")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (folder == QStringLiteral("read-only")) {
+        QVERIFY(QDir(dir_.path()).mkdir(folder));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QString pdf = path + QStringLiteral("/report.pdf");
+    MainWindowFixture f;
+    f.click("Button4");
+    f.desktop.pdfFileName = pdf;
+    action(f, "SavePdfAction")->trigger();
+    QCOMPARE(f.desktop.errors.size(), 1);
+    const QString message = f.desktop.errors[0];
+    QVERIFY2(message.startsWith(QStringLiteral("PDFを保存できませんでした。")),
+             qPrintable(message));
+    QVERIFY2(message.contains(pdf), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("理由: ")) &&
+                 message.section(QStringLiteral("理由: "), 1).size() > 0,
+             qPrintable(message));
+    QVERIFY(!QFile::exists(pdf));
+    if (QFileInfo(path).isDir() && !folder.startsWith('/')) {
+        QCOMPARE(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+}
+
+void ReportTest::existingFileIsReplacedWhole() {
+    const QString pdf = dir_.filePath(QStringLiteral("existing.pdf"));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+    MainWindowFixture f;
+    f.click("Button4");
+    f.desktop.pdfFileName = pdf;
+    action(f, "SavePdfAction")->trigger();
+    QVERIFY(f.desktop.errors.isEmpty());
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF-"));
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("年間被曝量")));
+}
+
+void ReportTest::cancelledDialogsChangeNothing() {
+    MainWindowFixture f;
+    f.click("Button4");
+    const QStringList fieldsBefore = windowFieldState(f);
+    const QStringList filesBefore = QDir(dir_.path()).entryList(QDir::Files);
+    f.desktop.pdfFileName.clear();
+    action(f, "SavePdfAction")->trigger();
+    f.desktop.printToFile.clear();
+    action(f, "PrintAction")->trigger();
+    QCOMPARE(f.desktop.suggestedPdfNames.size(), 1);
+    QCOMPARE(f.desktop.printDialogs, 1);
+    QVERIFY(f.desktop.messages.isEmpty());
+    QVERIFY(f.desktop.errors.isEmpty());
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(windowFieldState(f), fieldsBefore);
+}
+
+void ReportTest::printingPaintsTheSamePage() {
+    MainWindowFixture f;
+    f.type("YEARS", "8");
+    f.click("Button4");
+    const QString saved = dir_.filePath(QStringLiteral("saved.pdf"));
+    const QString printed = dir_.filePath(QStringLiteral("printed.pdf"));
+    f.desktop.pdfFileName = saved;
+    action(f, "SavePdfAction")->trigger();
+    const QStringList fieldsBefore = windowFieldState(f);
+    f.desktop.printToFile = printed;
+    action(f, "PrintAction")->trigger();
+    QVERIFY(f.desktop.errors.isEmpty());
+    QCOMPARE(windowFieldState(f), fieldsBefore);
+    const QString text = pdfText(printed);
+    for (const QString& line : windowResultLines(f)) {
+        QVERIFY2(hasRow(text, line), qPrintable(line));
+    }
+    QCOMPARE(text, pdfText(saved));
+}
+
+void ReportTest::aboutBoxNamesVersionLicenceAndSources() {
+    MainWindowFixture f;
+    bool seen = false;
+    f.watchdog.expect([&seen](QWidget* dialog) {
+        seen = true;
+        QString shown;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            shown += label->text() + QLatin1Char('\n');
+        }
+        auto* licence = dialog->findChild<QPlainTextEdit*>(QStringLiteral("LicenceText"));
+        auto* button = dialog->findChild<QPushButton*>(QStringLiteral("LicenceButton"));
+        const bool licenceHidden = licence && !licence->isVisible();
+        if (button) {
+            button->click();
+        }
+        const bool licenceShown = licence && licence->isVisible();
+        const QString licenceText = licence ? licence->toPlainText() : QString();
+        dialog->close();
+        QVERIFY(shown.contains(QStringLiteral("Halvenor")));
+        QVERIFY(shown.contains(QStringLiteral("0.73")));
+        QVERIFY(shown.contains(QStringLiteral("ICRP Publication 72")));
+        QVERIFY(shown.contains(QStringLiteral("ICRP Publication 103")));
+        QVERIFY(shown.contains(QStringLiteral("https://github.com/halvenor/halvenor")));
+        QVERIFY(shown.contains(QStringLiteral("GPL-3.0-or-later")));
+        QVERIFY(shown.contains(QStringLiteral("GNU 一般公衆利用許諾書")));
+        QVERIFY(licenceHidden);
+        QVERIFY(licenceShown);
+        QVERIFY(licenceText.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+        QVERIFY(licenceText.contains(QStringLiteral("Version 3, 29 June 2007")));
+    });
+    action(f, "AboutAction")->trigger();
+    QVERIFY(seen);
+    f.watchdog.verify();
+}
+
+QTEST_MAIN(ReportTest)
+#include "tst_report.moc"
