@@ -1,6 +1,7 @@
 #include "app/window_layout.h"
 
 #include "calc/names.h"
+#include "calc/start_up_fields.h"
 
 #include <array>
 
@@ -8,6 +9,7 @@ namespace layout {
 namespace {
 
 using K = Kind;
+namespace start_up = calc::start_up;
 
 constexpr QRgb Purple = qRgb(128, 0, 128);
 constexpr QRgb Navy = qRgb(0, 0, 128);
@@ -29,18 +31,18 @@ constexpr const char* MemoText =
 // clang-format off
 constexpr std::array Controls{
     // Area 1: method and nuclides.
-    Control{.kind = K::RadioGroup, .name = "RadioGroup1", .slot = &MainControls::RadioGroup1, .place = {8, 0, 97, 97}, .text = "計算方法", .items = Items::Methods, .item = 2, .accessibleName = "計算方法"},
+    Control{.kind = K::RadioGroup, .name = "RadioGroup1", .slot = &MainControls::RadioGroup1, .place = {8, 0, 97, 97}, .text = "計算方法", .items = Items::Methods, .item = static_cast<int>(start_up::Method), .accessibleName = "計算方法"},
     Control{.kind = K::Label, .name = "Label35", .slot = &MainControls::Label35, .place = {164, 12, 36, 12}, .text = "半減期"},
     Control{.kind = K::Label, .name = "Label36", .slot = &MainControls::Label36, .place = {316, 12, 38, 12}, .text = "割合(%)"},
     Control{.kind = K::Label, .name = "Label33", .slot = &MainControls::Label33, .place = {108, 40, 35, 12}, .text = "核種１", .flags = Bold, .colour = Purple},
-    Control{.kind = K::Edit, .name = "Edit6", .slot = &MainControls::Edit6, .place = {144, 36, 69, 20}, .text = "8.0207", .accessibleName = "核種１ 半減期"},
-    Control{.kind = K::Combo, .name = "ComboBox4", .slot = &MainControls::ComboBox4, .place = {220, 36, 65, 20}, .items = Items::HalfLife, .item = 1, .accessibleName = "核種１ 半減期の単位"},
-    Control{.kind = K::Edit, .name = "Edit34", .slot = &MainControls::Edit34, .place = {288, 36, 69, 20}, .text = "100", .flags = Disabled, .accessibleName = "核種１ 割合(%)"},
+    Control{.kind = K::Edit, .name = "Edit6", .slot = &MainControls::Edit6, .place = {144, 36, 69, 20}, .text = start_up::HalfLife1Text, .accessibleName = "核種１ 半減期"},
+    Control{.kind = K::Combo, .name = "ComboBox4", .slot = &MainControls::ComboBox4, .place = {220, 36, 65, 20}, .items = Items::HalfLife, .item = static_cast<int>(start_up::HalfLife1Unit), .accessibleName = "核種１ 半減期の単位"},
+    Control{.kind = K::Edit, .name = "Edit34", .slot = &MainControls::Edit34, .place = {288, 36, 69, 20}, .text = start_up::Percent1Text, .flags = Disabled, .accessibleName = "核種１ 割合(%)"},
     Control{.kind = K::Edit, .name = "Edit40", .slot = &MainControls::Edit40, .place = {360, 36, 69, 20}, .text = "100", .flags = Disabled | ReadOnly, .accessibleName = "核種１ グラフ上の割合(%)"},
     Control{.kind = K::Label, .name = "Label34", .slot = &MainControls::Label34, .place = {108, 64, 33, 12}, .text = "核種2", .flags = Bold, .colour = Navy},
-    Control{.kind = K::Edit, .name = "Edit33", .slot = &MainControls::Edit33, .place = {144, 60, 69, 20}, .text = "30.07", .flags = Disabled, .accessibleName = "核種2 半減期"},
-    Control{.kind = K::Combo, .name = "ComboBox6", .slot = &MainControls::ComboBox6, .place = {220, 60, 65, 20}, .items = Items::HalfLife, .item = 2, .flags = Disabled, .accessibleName = "核種2 半減期の単位"},
-    Control{.kind = K::Edit, .name = "Edit35", .slot = &MainControls::Edit35, .place = {288, 60, 69, 20}, .text = "0", .flags = Disabled, .accessibleName = "核種2 割合(%)"},
+    Control{.kind = K::Edit, .name = "Edit33", .slot = &MainControls::Edit33, .place = {144, 60, 69, 20}, .text = start_up::HalfLife2Text, .flags = Disabled, .accessibleName = "核種2 半減期"},
+    Control{.kind = K::Combo, .name = "ComboBox6", .slot = &MainControls::ComboBox6, .place = {220, 60, 65, 20}, .items = Items::HalfLife, .item = static_cast<int>(start_up::HalfLife2Unit), .flags = Disabled, .accessibleName = "核種2 半減期の単位"},
+    Control{.kind = K::Edit, .name = "Edit35", .slot = &MainControls::Edit35, .place = {288, 60, 69, 20}, .text = start_up::Percent2Text, .flags = Disabled, .accessibleName = "核種2 割合(%)"},
     Control{.kind = K::Edit, .name = "Edit41", .slot = &MainControls::Edit41, .place = {360, 60, 69, 20}, .text = "0", .flags = Disabled | ReadOnly, .accessibleName = "核種2 グラフ上の割合(%)"},
 
     // Area 2: time-point rows.
@@ -48,14 +50,14 @@ constexpr std::array Controls{
     Control{.kind = K::Edit, .name = "Edit1", .slot = &MainControls::Edit1, .place = {84, 100, 49, 20}, .accessibleName = "時間指定１"},
     Control{.kind = K::Label, .name = "Label4", .slot = &MainControls::Label4, .place = {136, 104, 72, 12}, .text = "日前の放射線"},
     Control{.kind = K::Button, .name = "Button1", .slot = &MainControls::Button1, .place = {216, 100, 57, 19}, .text = "日時設定", .accessibleName = "時間指定１ 日時設定"},
-    Control{.kind = K::Edit, .name = "Edit4", .slot = &MainControls::Edit4, .place = {280, 100, 81, 20}, .text = "0.15", .accessibleName = "時間指定１ 放射線量"},
-    Control{.kind = K::Combo, .name = "ComboBox2", .slot = &MainControls::ComboBox2, .place = {368, 100, 65, 20}, .items = Items::DoseRate, .item = 1, .accessibleName = "時間指定１ 放射線量の単位"},
+    Control{.kind = K::Edit, .name = "Edit4", .slot = &MainControls::Edit4, .place = {280, 100, 81, 20}, .text = start_up::FirstReadingText, .accessibleName = "時間指定１ 放射線量"},
+    Control{.kind = K::Combo, .name = "ComboBox2", .slot = &MainControls::ComboBox2, .place = {368, 100, 65, 20}, .items = Items::DoseRate, .item = static_cast<int>(start_up::FirstReadingUnit), .accessibleName = "時間指定１ 放射線量の単位"},
     Control{.kind = K::Label, .name = "Label16", .slot = &MainControls::Label16, .place = {4, 124, 56, 12}, .text = "時間指定２"},
     Control{.kind = K::Edit, .name = "Edit2", .slot = &MainControls::Edit2, .place = {84, 120, 49, 20}, .text = "0", .flags = Disabled, .accessibleName = "時間指定２"},
     Control{.kind = K::Label, .name = "Label5", .slot = &MainControls::Label5, .place = {136, 124, 72, 12}, .text = "日前の放射線", .flags = Disabled},
     Control{.kind = K::Button, .name = "Button2", .slot = &MainControls::Button2, .place = {216, 120, 57, 19}, .text = "日時設定", .flags = Disabled, .accessibleName = "時間指定２ 日時設定"},
-    Control{.kind = K::Edit, .name = "Edit5", .slot = &MainControls::Edit5, .place = {280, 120, 81, 20}, .text = "0.1", .flags = Disabled, .accessibleName = "時間指定２ 放射線量"},
-    Control{.kind = K::Combo, .name = "ComboBox3", .slot = &MainControls::ComboBox3, .place = {368, 120, 65, 20}, .items = Items::DoseRate, .item = 1, .flags = Disabled, .accessibleName = "時間指定２ 放射線量の単位"},
+    Control{.kind = K::Edit, .name = "Edit5", .slot = &MainControls::Edit5, .place = {280, 120, 81, 20}, .text = start_up::SecondReadingText, .flags = Disabled, .accessibleName = "時間指定２ 放射線量"},
+    Control{.kind = K::Combo, .name = "ComboBox3", .slot = &MainControls::ComboBox3, .place = {368, 120, 65, 20}, .items = Items::DoseRate, .item = static_cast<int>(start_up::SecondReadingUnit), .flags = Disabled, .accessibleName = "時間指定２ 放射線量の単位"},
     Control{.kind = K::Check, .name = "CheckBox5", .slot = &MainControls::CheckBox5, .place = {0, 144, 81, 17}, .text = "最終滞在日", .accessibleName = "最終滞在日"},
     Control{.kind = K::Edit, .name = "Edit12", .slot = &MainControls::Edit12, .place = {84, 140, 49, 20}, .accessibleName = "最終滞在日 日後"},
     Control{.kind = K::Label, .name = "Label14", .slot = &MainControls::Label14, .place = {136, 144, 24, 12}, .text = "日後"},
@@ -104,15 +106,15 @@ constexpr std::array Controls{
 
     // Area 4: person, background and risks.
     Control{.kind = K::Label, .name = "Label7", .slot = &MainControls::Label7, .place = {4, 352, 24, 12}, .text = "年齢"},
-    Control{.kind = K::Edit, .name = "YEARS", .slot = &MainControls::YEARS, .place = {4, 364, 57, 20}, .text = "20", .accessibleName = "年齢"},
+    Control{.kind = K::Edit, .name = "YEARS", .slot = &MainControls::YEARS, .place = {4, 364, 57, 20}, .text = start_up::AgeText, .accessibleName = "年齢"},
     Control{.kind = K::Label, .name = "Label10", .slot = &MainControls::Label10, .place = {4, 388, 48, 12}, .text = "推定余命"},
-    Control{.kind = K::Edit, .name = "Edit9", .slot = &MainControls::Edit9, .place = {4, 404, 57, 20}, .text = "58.87", .flags = ReadOnly, .accessibleName = "推定余命"},
-    Control{.kind = K::RadioGroup, .name = "SEX", .slot = &MainControls::SEX, .place = {4, 432, 53, 57}, .text = "性別", .items = Items::Sexes, .item = 0, .accessibleName = "性別"},
+    Control{.kind = K::Edit, .name = "Edit9", .slot = &MainControls::Edit9, .place = {4, 404, 57, 20}, .text = start_up::LifeExpectancyText, .flags = ReadOnly, .accessibleName = "推定余命"},
+    Control{.kind = K::RadioGroup, .name = "SEX", .slot = &MainControls::SEX, .place = {4, 432, 53, 57}, .text = "性別", .items = Items::Sexes, .item = static_cast<int>(start_up::SexItem), .accessibleName = "性別"},
     Control{.kind = K::Label, .name = "Label11", .slot = &MainControls::Label11, .place = {68, 372, 65, 12}, .text = "自然放射線", .flags = Bold, .colour = Green},
-    Control{.kind = K::Edit, .name = "Edit10", .slot = &MainControls::Edit10, .place = {140, 368, 41, 20}, .text = "0.05", .accessibleName = "自然放射線"},
+    Control{.kind = K::Edit, .name = "Edit10", .slot = &MainControls::Edit10, .place = {140, 368, 41, 20}, .text = start_up::BackgroundText, .accessibleName = "自然放射線"},
     Control{.kind = K::Label, .name = "Label29", .slot = &MainControls::Label29, .place = {184, 372, 27, 12}, .text = "μSV"},
     Control{.kind = K::Label, .name = "Label31", .slot = &MainControls::Label31, .place = {68, 396, 48, 12}, .text = "計算閾値"},
-    Control{.kind = K::Edit, .name = "Edit29", .slot = &MainControls::Edit29, .place = {140, 392, 41, 20}, .text = "0.0001", .flags = Disabled | ReadOnly, .accessibleName = "計算閾値"},
+    Control{.kind = K::Edit, .name = "Edit29", .slot = &MainControls::Edit29, .place = {140, 392, 41, 20}, .text = start_up::ThresholdText, .flags = Disabled | ReadOnly, .accessibleName = "計算閾値"},
     Control{.kind = K::Label, .name = "Label8", .slot = &MainControls::Label8, .place = {248, 372, 146, 12}, .text = "1年目発がんリスク上昇率(%)"},
     Control{.kind = K::Edit, .name = "Edit26", .slot = &MainControls::Edit26, .place = {412, 368, 121, 20}, .accessibleName = "1年目発がんリスク上昇率(%)"},
     Control{.kind = K::Label, .name = "Label27", .slot = &MainControls::Label27, .place = {220, 392, 188, 12}, .text = "1年目白血病・発がんリスク最大値(%)"},
