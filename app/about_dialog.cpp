@@ -2,6 +2,7 @@
 
 #include "app/about_text.h"
 #include "app/desktop_services.h"
+#include "app/project_pages.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -60,9 +61,7 @@ AboutDialog::AboutDialog(DesktopServices& desktop, QWidget* parent) : QDialog(pa
                         "ICRP Publication 103")),
         desktop, this));
     layout->addWidget(
-        linkLabel(QStringLiteral("ホームページ: ") + anchor("https://github.com/halvenor/halvenor",
-                                                            "https://github.com/halvenor/halvenor"),
-                  desktop, this));
+        linkLabel(QStringLiteral("ホームページ: ") + anchor(HomePage, HomePage), desktop, this));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* licence =

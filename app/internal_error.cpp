@@ -1,5 +1,7 @@
 #include "app/internal_error.h"
 
+#include "app/project_pages.h"
+
 #include <QtGlobal>
 
 void internalError(const char* what) {

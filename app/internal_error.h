@@ -15,8 +15,5 @@ class InternalError : public std::logic_error {
 // Asserts in a debug build; throws InternalError otherwise.
 [[noreturn]] void internalError(const char* what);
 
-// The page where users report a fault of the program.
-inline constexpr const char* IssuesPage = "https://github.com/halvenor/halvenor/issues";
-
 // The Japanese text of the internal-error box for an error's description.
 QString internalErrorText(const InternalError& error);

@@ -2,6 +2,7 @@
 
 #include "app/desktop_services.h"
 #include "app/internal_error.h"
+#include "app/project_pages.h"
 #include "app/unread_marks.h"
 #include "app/window_builder.h"
 #include "app/window_layout.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr QSize ClientSize(855, 548);
 constexpr QRect MemoPlace(92, 432, 761, 112);
-constexpr const char* HomePage = "https://github.com/halvenor/halvenor";
 
 // A family that is not installed costs a fallback search for every text the window shapes: only
 // installed ones are named.
