@@ -31,14 +31,15 @@ QString anchor(const char* url, const char* text) {
         .arg(QString::fromUtf8(url), QString::fromUtf8(text));
 }
 
-// Which figure rests on which source, as the report says it, and the pages of the two sources the
+// Which figure rests on which source under any setting, as the report says it for its own
+// calculation, and the pages of the two sources the
 // program has on the web.
 QString sourcesText() {
     QString text = QStringLiteral("資料:");
-    for (const calc::FigureSource& source : calc::FigureSources) {
+    for (const calc::FigureSource& source : calc::figureSourcesOfAnySetting()) {
         text += QStringLiteral("<br>・%1: %2")
-                    .arg(QString::fromUtf8(source.figure).toHtmlEscaped(),
-                         QString::fromUtf8(source.source).toHtmlEscaped());
+                    .arg(QString::fromStdString(source.figure).toHtmlEscaped(),
+                         QString::fromStdString(source.source).toHtmlEscaped());
     }
     return text + QStringLiteral("<br>") + anchor(calc::Icrp72Address, "ICRP Publication 72") +
            QStringLiteral("、") + anchor(calc::Icrp103Address, "ICRP Publication 103");

@@ -3,6 +3,8 @@
 // spends part of the day indoors behind a building's shielding, and the choices the program
 // offers with their sources. The readings, the natural background and every dose rate stay the
 // outdoor figures; only the dose from contamination is weighed.
+#include "calc/types.h"
+
 #include <array>
 
 namespace calc {
@@ -20,15 +22,26 @@ struct LivingPreset {
     const char* source;
 };
 
+// For ground deposits, the case here, the Nuclear Safety Commission's sheltering annex gives after
+// IAEA-TECDOC-225 (table 2): 0.4 for 1-2-storey wooden houses, 0.2 for 1-2-storey block or brick
+// houses, about 0.05 on the lower floors of a 3-4-storey building and 0.01 on the upper floors of
+// a large one. Its 0.2 for large concrete buildings (table 1) is for airborne clouds.
 inline constexpr std::array<LivingPreset, 3> LivingPresets{{
     {"終日屋外(補正なし)", 24, 1, "屋外で24時間過ごすとした、これまでどおりの計算です"},
     // 1 mSv a year = (0.23 − 0.04) μSv/h × (8 + 0.4 × 16) h × 365 days.
     {"国の換算(屋外8時間、木造家屋 0.4)", 8, 0.4,
      "環境省: 追加被ばく線量年間1 mSvを毎時0.23 μSvとした換算(屋外8時間、屋内16時間、"
      "木造家屋の低減係数0.4)"},
-    {"コンクリート建物(屋外8時間、0.2)", 8, 0.2,
-     "原子力安全委員会「原子力施設等の防災対策について」: 地表に沈着した放射性物質からの"
-     "ガンマ線に対するコンクリート建屋の低減係数0.2"},
+    {"ブロック・れんが造の家屋(1〜2階建て、屋外8時間、0.2)", 8, 0.2,
+     "原子力安全委員会「原子力施設等の防災対策について」付属資料8 表-2(地表に沈着した放射性"
+     "物質のガンマ線): ブロックあるいはれんが造の家屋(1〜2階建て)の低減係数0.2"},
 }};
+
+// Whether the time outdoors and the shielding change the dose from contamination at all.
+bool correctsTimeOutdoors(const ExposureInputs& inputs);
+
+// The preset, other than the day wholly outdoors, whose time and factor these are; none for
+// numbers the user chose.
+const LivingPreset* presetOf(const ExposureInputs& inputs);
 
 } // namespace calc

@@ -311,14 +311,14 @@ Graph reportGraph(const CompletedCalculation& done, const ReportContext& context
 }
 
 // Which figure rests on which source, what the verdict's third step does not mean, and which way
-// the figures err.
-Section sourcesSection() {
+// the figures err, for the settings of the calculation.
+Section sourcesSection(const calc::ExposureInputs& inputs) {
     Section section{"出典と計算の範囲", Placement::Wide, {}, {}};
-    for (const calc::FigureSource& source : calc::FigureSources) {
+    for (const calc::FigureSource& source : calc::figureSources(inputs)) {
         section.rows.push_back(plainRow(source.figure, source.source, ""));
     }
     section.rows.push_back(plainRow("判定について", calc::EmbryoThresholdNote, ""));
-    section.rows.push_back(plainRow("計算の前提", calc::ModelLimitations, ""));
+    section.rows.push_back(plainRow("計算の前提", calc::modelLimitations(inputs), ""));
     return section;
 }
 
@@ -365,7 +365,7 @@ Report buildReport(const CompletedCalculation& done, const ReportContext& contex
     if (graph::hasDrawableModel(done.outcome.model, done.outcome.inputs.Method)) {
         report.graph = reportGraph(done, context);
     }
-    report.sources = sourcesSection();
+    report.sources = sourcesSection(done.outcome.inputs);
     return report;
 }
 

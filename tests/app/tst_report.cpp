@@ -4,6 +4,7 @@
 // dialogs change nothing.
 #include "app/window_layout.h"
 #include "calc/caution.h"
+#include "calc/inputs.h"
 #include "calc/limitations.h"
 #include "calc/risks.h"
 #include "calc/sources.h"
@@ -110,6 +111,13 @@ QStringList windowInputLines(const MainWindowFixture& f, const QString& method,
             tabbed({titleOf(f, "Edit10"), f.text("Edit10"), QStringLiteral("μSV/h")}),
             tabbed({titleOf(f, "YEARS"), f.text("YEARS"), QStringLiteral("歳")}),
             tabbed({titleOf(f, "Edit9"), f.text("Edit9"), QStringLiteral("年")})};
+}
+
+// What the report says of the sources and the model's limits for the window's start-up settings.
+const calc::ExposureInputs StartUpInputs = calc::ReadExposureInputs(calc::startUpFields());
+
+QString startUpLimitations() {
+    return QString::fromStdString(calc::modelLimitations(StartUpInputs));
 }
 
 QString clipboardText() {
@@ -355,8 +363,7 @@ void ReportTest::reportReadsTheWindow() {
         }
     }
     QVERIFY(copied.contains(QStringLiteral("計算日時\t2024年6月1日 10:05")));
-    QVERIFY(copied.contains(QStringLiteral("計算の前提\t") +
-                            QString::fromUtf8(calc::ModelLimitations)));
+    QVERIFY(copied.contains(QStringLiteral("計算の前提\t") + startUpLimitations()));
     QVERIFY(!clipboardText().contains(QString::fromUtf8(calc::ShortHalfLifeCautionTitle)));
     QVERIFY(!copied.contains(QString::fromUtf8(report::EarlierCalculationNotice)));
 
@@ -449,12 +456,12 @@ void ReportTest::clipboardHoldsTheReportsText() {
         "【出典と計算の範囲】",
     };
     QStringList sources;
-    for (const calc::FigureSource& source : calc::FigureSources) {
-        sources << QString::fromUtf8(source.figure) + QLatin1Char('\t') +
-                       QString::fromUtf8(source.source);
+    for (const calc::FigureSource& source : calc::figureSources(StartUpInputs)) {
+        sources << QString::fromStdString(source.figure) + QLatin1Char('\t') +
+                       QString::fromStdString(source.source);
     }
     sources << QStringLiteral("判定について\t") + QString::fromUtf8(calc::EmbryoThresholdNote)
-            << QStringLiteral("計算の前提\t") + QString::fromUtf8(calc::ModelLimitations);
+            << QStringLiteral("計算の前提\t") + startUpLimitations();
     QCOMPARE(clipboardText().split(QLatin1Char('\n')), expected + sources + QStringList{QString()});
 }
 
@@ -901,10 +908,10 @@ void ReportTest::aboutBoxNamesVersionLicenceAndSources() {
         QVERIFY(shown.contains(QStringLiteral("ICRP Publication 72")));
         QVERIFY(shown.contains(QStringLiteral("ICRP Publication 103")));
         // Each figure with its own source: only the adult risk coefficient rests on ICRP 103.
-        for (const calc::FigureSource& source : calc::FigureSources) {
-            QVERIFY2(shown.contains(QString::fromUtf8(source.figure) + QStringLiteral(": ") +
-                                    QString::fromUtf8(source.source)),
-                     source.figure);
+        for (const calc::FigureSource& source : calc::figureSourcesOfAnySetting()) {
+            QVERIFY2(shown.contains(QString::fromStdString(source.figure) + QStringLiteral(": ") +
+                                    QString::fromStdString(source.source)),
+                     source.figure.c_str());
         }
         QVERIFY(shown.contains(QStringLiteral("https://github.com/halvenor/halvenor")));
         QVERIFY(shown.contains(QStringLiteral("GPL-3.0-or-later")));

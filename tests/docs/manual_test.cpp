@@ -251,10 +251,22 @@ INSTANTIATE_TEST_SUITE_P(
                     QuotedMessage{"Overflow", calc::faultMessage(calc::FaultKind::Overflow)}),
     [](const testing::TestParamInfo<QuotedMessage>& info) { return std::string(info.param.name); });
 
+// Stated for the start-up settings, and for the government's conversion with the coefficients by
+// age, as the manual's example of how the living conditions change the statement.
 TEST(ManualLimitations, StatesWhatTheModelLeavesOutInTheSharedWording) {
-    const std::vector<std::string> paragraphs = markedElements("id", "limitations");
-    ASSERT_EQ(paragraphs.size(), 1u);
-    EXPECT_EQ(utf8(paragraphs.front()), utf8(calc::ModelLimitations));
+    calc::CalculationFields living = calc::startUpFields();
+    living.hoursOutdoorsText = "8";
+    living.shieldingText = "0.4";
+    living.foodCoefficientsItem = static_cast<int>(calc::FoodCoefficients::ByAge);
+    const std::pair<const char*, calc::CalculationFields> statements[] = {
+        {"limitations", calc::startUpFields()}, {"limitations-living", living}};
+    for (const auto& [id, fields] : statements) {
+        const std::vector<std::string> paragraphs = markedElements("id", id);
+        ASSERT_EQ(paragraphs.size(), 1u) << id;
+        EXPECT_EQ(utf8(paragraphs.front()),
+                  utf8(calc::modelLimitations(calc::ReadExposureInputs(fields))))
+            << id;
+    }
 }
 
 // The manual's title names the version of the program it comes with, as the window title does.

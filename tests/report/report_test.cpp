@@ -3,6 +3,7 @@
 // result rows, and the plain text, all against literal texts.
 #include "report/report.h"
 
+#include "calc/inputs.h"
 #include "calc/limitations.h"
 #include "calc/risks.h"
 #include "calc/sources.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -388,25 +390,27 @@ TEST(ReportText, WholeTextOfACalculation) {
     for (const std::string& line : expected) {
         text += line + "\n";
     }
-    // The sources' own texts, as the test of the sources section checks them.
-    for (const calc::FigureSource& source : calc::FigureSources) {
-        text += std::string(source.figure) + "\t" + source.source + "\n";
+    // The sources' own texts, as the tests of the sources section check them.
+    const calc::ExposureInputs inputs = calc::ReadExposureInputs(fields);
+    for (const calc::FigureSource& source : calc::figureSources(inputs)) {
+        text += source.figure + "\t" + source.source + "\n";
     }
     text += std::string("判定について\t") + calc::EmbryoThresholdNote + "\n";
-    text += std::string("計算の前提\t") + calc::ModelLimitations + "\n";
+    text += "計算の前提\t" + calc::modelLimitations(inputs) + "\n";
     EXPECT_EQ(utf8(report::plainText(reportOf(fields))), utf8(text));
 }
 
 // Each figure is named with its own source; of the risk coefficients only the adult one rests on
 // ICRP Publication 103, and the verdict's third step is explained beside the limitations.
 TEST(ReportSources, NameTheSourceOfEachFigure) {
-    const std::vector<std::string> lines =
-        report::reportLines(reportOf(calc::test::startUpFields()));
+    const calc::CalculationFields fields = calc::test::startUpFields();
+    const std::vector<std::string> lines = report::reportLines(reportOf(fields));
     const auto has = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    for (const calc::FigureSource& source : calc::FigureSources) {
-        EXPECT_TRUE(has(std::string(source.figure) + "\t" + source.source)) << source.figure;
+    const calc::ExposureInputs inputs = calc::ReadExposureInputs(fields);
+    for (const calc::FigureSource& source : calc::figureSources(inputs)) {
+        EXPECT_TRUE(has(source.figure + "\t" + source.source)) << source.figure;
     }
     const auto onIcrp103 = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         const std::size_t tab = line.find('\t');
@@ -416,7 +420,108 @@ TEST(ReportSources, NameTheSourceOfEachFigure) {
     });
     EXPECT_EQ(onIcrp103, 1);
     EXPECT_TRUE(has(std::string("判定について\t") + calc::EmbryoThresholdNote));
-    EXPECT_TRUE(has(std::string("計算の前提\t") + calc::ModelLimitations));
+    EXPECT_TRUE(has("計算の前提\t" + calc::modelLimitations(inputs)));
 }
+
+// What the report says of the calculation follows its living conditions: a day outdoors without
+// shielding, the adult's food coefficients and their source are stated only when they were used,
+// and the conditions that were used are stated instead.
+struct LivingCase {
+    const char* name;
+    const char* hoursOutdoors;
+    const char* shielding;
+    calc::FoodCoefficients food;
+    const char* age;
+    // Texts the report must hold, and texts it must not.
+    std::vector<std::string> said;
+    std::vector<std::string> unsaid;
+};
+
+std::ostream& operator<<(std::ostream& out, const LivingCase& c) {
+    return out << c.name;
+}
+
+const std::string Outdoors = "終日屋外・遮蔽なし";
+const std::string AdultFood = "食品は野菜と水だけ成人の値で";
+const std::string AdultSource = "食品の線量係数\tICRP Publication 72 の成人の値";
+
+const LivingCase LivingCases[] = {
+    {"AllOff",
+     "",
+     "",
+     calc::FoodCoefficients::Adult,
+     "20",
+     {Outdoors, AdultFood, AdultSource},
+     {"生活条件:", "屋外の時間と遮蔽係数\t", "年齢別"}},
+    {"WoodenHouse",
+     "8",
+     "0.4",
+     calc::FoodCoefficients::Adult,
+     "20",
+     {"生活条件: 1日に屋外8時間、屋内は遮蔽係数0.4として", AdultFood, AdultSource,
+      "屋外の時間と遮蔽係数\t環境省: 追加被ばく線量年間1 mSvを毎時0.23 μSvとした換算"},
+     {Outdoors}},
+    {"BlockHouse",
+     "8",
+     "0.2",
+     calc::FoodCoefficients::Adult,
+     "20",
+     {"遮蔽係数0.2として", "屋外の時間と遮蔽係数\t原子力安全委員会", "付属資料8 表-2"},
+     {Outdoors, "コンクリート"}},
+    {"OwnNumbers",
+     "12.5",
+     "0.25",
+     calc::FoodCoefficients::Adult,
+     "20",
+     {"1日に屋外12.5時間、屋内は遮蔽係数0.25として",
+      "屋外の時間と遮蔽係数\t指定した値で、出典の記録はありません"},
+     {Outdoors}},
+    {"CoefficientsByAge",
+     "",
+     "",
+     calc::FoodCoefficients::ByAge,
+     "4",
+     {Outdoors, "子どもの食品の量も成人の値", "食品は野菜と水だけで、",
+      "食品の線量係数\tICRP Publication 72 の年齢別の値(5歳の区分)"},
+     {AdultFood, AdultSource}},
+    {"EverythingOn",
+     "8",
+     "0.4",
+     calc::FoodCoefficients::ByAge,
+     "40",
+     {"遮蔽係数0.4", "食品の線量係数\tICRP Publication 72 の年齢別の値(成人の区分)"},
+     {Outdoors, AdultFood, AdultSource}},
+    // A whole day outdoors corrects nothing, whatever the factor: nothing to state.
+    {"WholeDayOutdoors",
+     "24",
+     "0.4",
+     calc::FoodCoefficients::Adult,
+     "20",
+     {Outdoors},
+     {"生活条件:", "屋外の時間と遮蔽係数\t"}},
+};
+
+class ReportUnderLivingConditions : public testing::TestWithParam<LivingCase> {};
+
+TEST_P(ReportUnderLivingConditions, SaysWhatTheCalculationAssumed) {
+    const LivingCase& c = GetParam();
+    calc::CalculationFields fields = calc::test::startUpFields();
+    fields.hoursOutdoorsText = c.hoursOutdoors;
+    fields.shieldingText = c.shielding;
+    fields.foodCoefficientsItem = static_cast<int>(c.food);
+    fields.ageText = c.age;
+    const std::string text = report::plainText(reportOf(fields));
+    for (const std::string& said : c.said) {
+        EXPECT_NE(text.find(said), std::string::npos) << said;
+    }
+    for (const std::string& unsaid : c.unsaid) {
+        EXPECT_EQ(text.find(unsaid), std::string::npos) << unsaid;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, ReportUnderLivingConditions, testing::ValuesIn(LivingCases),
+                         [](const testing::TestParamInfo<LivingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
