@@ -148,8 +148,9 @@ TEST_P(AnswerClosedForms, AddedDosesMatch) {
     const auto near = [](double expected) { return std::fabs(expected) * 1e-9 + 1e-15; };
     EXPECT_NEAR(outcome.answer->nextYearAddedMilliSv, c.nextYear, near(c.nextYear));
     ASSERT_EQ(outcome.answer->until18AddedMilliSv.has_value(), c.until18.has_value());
-    if (c.until18)
+    if (c.until18) {
         EXPECT_NEAR(*outcome.answer->until18AddedMilliSv, *c.until18, near(*c.until18));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerClosedForms, testing::ValuesIn(closedFormCases()),
