@@ -159,6 +159,18 @@ const char* messageOf(Ending ending) {
     return "";
 }
 
+// The answer adds to a completed calculation and never undoes it: a figure of its own beyond a
+// double leaves the calculation without an answer.
+std::optional<PlainAnswer> answerOf(const CalculationOutcome& outcome,
+                                    std::chrono::year_month_day today) {
+    try {
+        return plainAnswerOf(outcome.inputs, outcome.model, outcome.results, outcome.caution,
+                             today);
+    } catch (const FloatingPointFault&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 CalculationOutcome runCalculation(const CalculationFields& fields, const ExposureModel& previous) {
@@ -176,6 +188,8 @@ CalculationOutcome runCalculation(const CalculationFields& fields, const Exposur
         outcome.ending = Ending::FloatingPointFault;
         outcome.message = fault.what();
     }
+    if (outcome.ending == Ending::Completed)
+        outcome.answer = answerOf(outcome, fields.today);
     return outcome;
 }
 

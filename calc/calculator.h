@@ -2,11 +2,14 @@
 // One whole dose calculation, from the values of the main window's fields to the ordered list of
 // writes to its outputs. The window computes nothing itself: it gathers CalculationFields,
 // calls runCalculation, applies every write in order and shows the ending.
+#include "calc/answer.h"
 #include "calc/field_write.h"
 #include "calc/life.h"
 #include "calc/types.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,8 @@ struct CalculationFields {
     std::string hoursOutdoorsText; // hours a day outdoors, 0 to 24
     std::string shieldingText;     // fraction of the outdoor dose rate received indoors, 0 to 1
     int foodCoefficientsItem{};    // FoodCoefficients item
+    // Not an input but the calendar date of day offset 0, which the plain answer names dates from.
+    std::chrono::year_month_day today{};
 
     friend bool operator==(const CalculationFields&, const CalculationFields&) = default;
 };
@@ -69,6 +74,8 @@ struct CalculationOutcome {
     ExposureResults results; // the figures behind the texts, as far as the calculation got
     // A completed calculation's caution beside the verdict, empty when there is none.
     std::string caution;
+    // What a completed calculation means for the person; none for a calculation that stopped.
+    std::optional<PlainAnswer> answer;
 };
 
 inline constexpr const char* BelowBackgroundMessage = "自然放射線の定義を下回っています";
