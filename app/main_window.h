@@ -184,6 +184,10 @@ class MainWindow : public QWidget {
     DatedRow secondPointRow();
     // Shows the date dialog at DialogDayOffset; only its confirm button changes the offset.
     void showDateDialog();
+    // Writes the day count of a date chosen in the dialog into its row's day field.
+    void writeDayCount(QLineEdit* dayField, const QString& text);
+    // Set while that write runs: the field's change handler asks for no date then.
+    bool writingChosenDate_ = false;
     // A day count typed into a row keeps the row's before/after sense; 0 asks for a date.
     void applyTypedDays(std::int32_t& offset, const QLineEdit* dayField,
                         void (MainWindow::*pickDate)());
