@@ -113,6 +113,8 @@ class MainWindow : public QWidget {
     void share1Changed();
     void share2Changed();
     void openHalfLifeList(QLineEdit* halfLifeField);
+    // The half-life list button: for the half-life field last in focus, nuclide 1's by default.
+    void openHalfLifeListForLastField();
     void firstPointDaysTyped();
     void secondPointDaysTyped();
     void stayEndDaysTyped();
@@ -192,6 +194,8 @@ class MainWindow : public QWidget {
     void applyTypedDays(std::int32_t& offset, const QLineEdit* dayField,
                         void (MainWindow::*pickDate)());
     void storeSelectedHalfLife(double days);
+    // The half-life field that last had the focus; none until one has.
+    QLineEdit* lastHalfLifeField_ = nullptr;
 
     // --- case files (case_binding.cpp) ---
     CaseRowList* caseRowList_ = nullptr;

@@ -163,6 +163,14 @@ void MainWindow::openHalfLifeList(QLineEdit* halfLifeField) {
     unit->setCurrentIndex(static_cast<int>(shown.unit));
 }
 
+void MainWindow::openHalfLifeListForLastField() {
+    QLineEdit* field = lastHalfLifeField_ != nullptr && lastHalfLifeField_->isEnabled()
+                           ? lastHalfLifeField_
+                           : ui_.halfLife1;
+    if (field->isEnabled())
+        openHalfLifeList(field);
+}
+
 void MainWindow::storeSelectedHalfLife(double days) {
     state_.SelectedHalfLifeDays = days;
 }

@@ -5,8 +5,10 @@
 #include "dialogs/half_life_list.h"
 #include "tests/support/gui_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -287,6 +289,46 @@ class TimePointsTest : public QObject {
         QTest::mouseDClick(f.edit("Edit6"), Qt::LeftButton);
         QCOMPARE(f.text("Edit6"), field);
         QCOMPARE(f.combo("ComboBox4")->currentIndex(), unit);
+    }
+
+    // The button under the half-life fields opens the list for nuclide 1, or for nuclide 2 when
+    // its field had the focus last; it is off with the half-life field.
+    void halfLifeListButtonFillsTheLastHalfLifeField_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("focused"); // the field focused before; empty: none
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("nuclide 1 by default") << 2 << ""
+                                              << "Edit6";
+        QTest::newRow("nuclide 2 after its field") << 3 << "Edit33"
+                                                   << "Edit33";
+        QTest::newRow("nuclide 2 off: nuclide 1") << 2 << "Edit33"
+                                                  << "Edit6";
+    }
+    void halfLifeListButtonFillsTheLastHalfLifeField() {
+        QFETCH(int, method);
+        QFETCH(QString, focused);
+        QFETCH(QString, filled);
+        guitest::MainWindowFixture f;
+        QCOMPARE(f.find<QPushButton>("HalfLifeListButton")->text(), QStringLiteral("半減期一覧…"));
+        if (!focused.isEmpty()) {
+            f.choose("RadioGroup1", 3);
+            QFocusEvent focusIn(QEvent::FocusIn);
+            QApplication::sendEvent(f.edit(qPrintable(focused)), &focusIn);
+        }
+        f.choose("RadioGroup1", method);
+        answerHalfLifeList(f, {21}); // caesium-137
+        f.click("HalfLifeListButton");
+        QCOMPARE(f.text(qPrintable(filled)), QStringLiteral("30.1671"));
+        const QString other = filled == QLatin1String("Edit6") ? "Edit33" : "Edit6";
+        QVERIFY(f.text(qPrintable(other)) != QStringLiteral("30.1671"));
+    }
+
+    void halfLifeListButtonIsOffWithoutAHalfLife() {
+        guitest::MainWindowFixture f;
+        f.choose("RadioGroup1", 0);
+        QVERIFY(!f.find<QPushButton>("HalfLifeListButton")->isEnabled());
+        f.choose("RadioGroup1", 1);
+        QVERIFY(f.find<QPushButton>("HalfLifeListButton")->isEnabled());
     }
 
     void closingTheListWithoutASelectionChangesNothing() {
