@@ -25,8 +25,8 @@ void SystemDesktopServices::showInternalError(QWidget* owner, const QString& tex
     box.exec();
 }
 
-void SystemDesktopServices::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool SystemDesktopServices::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 QDateTime SystemDesktopServices::now() const {

@@ -20,8 +20,9 @@ class DesktopServices {
     virtual void showError(QWidget* owner, const QString& text) = 0;
     // A box of its own for a fault of the program itself, never mistaken for a calculation's.
     virtual void showInternalError(QWidget* owner, const QString& text) = 0;
-    // Opens a web page or document; a failure is ignored.
-    virtual void openUrl(const QUrl& url) = 0;
+    // Opens a web page or document in the desktop's program for it; false when none could be
+    // started.
+    virtual bool openUrl(const QUrl& url) = 0;
     // The local date and time: the one clock. An event that needs both the day and the time takes
     // them from one read, so that they never straddle midnight.
     virtual QDateTime now() const = 0;
@@ -50,7 +51,7 @@ class SystemDesktopServices final : public DesktopServices {
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
     void showError(QWidget* owner, const QString& text) override;
     void showInternalError(QWidget* owner, const QString& text) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
     QDateTime now() const override;
     QString pdfSaveFileName(QWidget* owner, const QString& suggested) override;
     bool choosePrinter(QWidget* owner, QPrinter& printer) override;

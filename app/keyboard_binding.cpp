@@ -69,6 +69,8 @@ void MainWindow::wireKeyboard() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_.halfLife1 || watched == ui_.halfLife2) {
         auto* field = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn)
+            lastHalfLifeField_ = field;
         const QKeyEvent* key = keyPress(event);
         const bool opens =
             event->type() == QEvent::MouseButtonDblClick || (key != nullptr && opensDropDown(*key));

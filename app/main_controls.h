@@ -27,6 +27,7 @@ struct MainControls {
     QComboBox* halfLife2Unit = nullptr;
     QLineEdit* share2 = nullptr;
     QLineEdit* graphShare2 = nullptr;
+    QPushButton* halfLifeListButton = nullptr; // not of the design: opens the half-life list
     // Area 2: time-point rows.
     QLabel* firstPointCaption = nullptr;
     QLineEdit* firstPointDays = nullptr;

@@ -283,6 +283,7 @@ void MainWindow::wireEvents() {
         {ui_.homePageButton, &MainWindow::openHomePage},
         {ui_.manualButton, &MainWindow::openManual},
         {ui_.backCalcDateButton, &MainWindow::chooseBackCalcDate},
+        {ui_.halfLifeListButton, &MainWindow::openHalfLifeListForLastField},
     };
     for (const auto& [button, handler] : clicks) {
         bindEvent(button, &QPushButton::clicked, handler);
@@ -354,7 +355,13 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::openHomePage() {
-    desktop_.openUrl(QUrl(QString::fromLatin1(HomePage)));
+    const QUrl page(QString::fromLatin1(HomePage));
+    if (!desktop_.openUrl(page)) {
+        desktop_.showMessage(this,
+                             QStringLiteral("ブラウザーを起動できませんでした。ホームページ: ") +
+                                 page.toString(),
+                             QStringLiteral("Halvenor"));
+    }
 }
 
 void MainWindow::openManual() {
@@ -364,5 +371,13 @@ void MainWindow::openManual() {
         programDir.filePath(QStringLiteral("../share/halvenor/manual/index.html"));
     const QString manual =
         QFile::exists(besideProgram) || !QFile::exists(installed) ? besideProgram : installed;
-    desktop_.openUrl(QUrl::fromLocalFile(QDir::cleanPath(manual)));
+    const QString path = QDir::cleanPath(manual);
+    if (!desktop_.openUrl(QUrl::fromLocalFile(path))) {
+        // Without a browser the manual can still be opened by hand.
+        desktop_.showMessage(this,
+                             QStringLiteral("説明書を開くブラウザーを起動できませんでした。"
+                                            "説明書はここにあります: ") +
+                                 QDir::toNativeSeparators(path),
+                             QStringLiteral("Halvenor"));
+    }
 }

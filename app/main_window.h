@@ -113,6 +113,8 @@ class MainWindow : public QWidget {
     void share1Changed();
     void share2Changed();
     void openHalfLifeList(QLineEdit* halfLifeField);
+    // The half-life list button: for the half-life field last in focus, nuclide 1's by default.
+    void openHalfLifeListForLastField();
     void firstPointDaysTyped();
     void secondPointDaysTyped();
     void stayEndDaysTyped();
@@ -184,10 +186,16 @@ class MainWindow : public QWidget {
     DatedRow secondPointRow();
     // Shows the date dialog at DialogDayOffset; only its confirm button changes the offset.
     void showDateDialog();
+    // Writes the day count of a date chosen in the dialog into its row's day field.
+    void writeDayCount(QLineEdit* dayField, const QString& text);
+    // Set while that write runs: the field's change handler asks for no date then.
+    bool writingChosenDate_ = false;
     // A day count typed into a row keeps the row's before/after sense; 0 asks for a date.
     void applyTypedDays(std::int32_t& offset, const QLineEdit* dayField,
                         void (MainWindow::*pickDate)());
     void storeSelectedHalfLife(double days);
+    // The half-life field that last had the focus; none until one has.
+    QLineEdit* lastHalfLifeField_ = nullptr;
 
     // --- case files (case_binding.cpp) ---
     CaseRowList* caseRowList_ = nullptr;

@@ -41,6 +41,7 @@ void MainWindow::chooseMethod() {
     const std::pair<QWidget*, bool> states[] = {
         {ui_.halfLife1, halfLife},
         {ui_.halfLife1Unit, halfLife},
+        {ui_.halfLifeListButton, halfLife},
         {ui_.secondPointDays, twoPoint},
         {ui_.secondReading, twoPoint},
         {ui_.secondReadingUnit, twoPoint},

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "app/field_text.h"
+#include "app/flag_scope.h"
 #include "calc/display.h"
 #include "calc/parse.h"
 #include "dates/half_life.h"
@@ -96,10 +97,8 @@ void MainWindow::pickRowDate(const DatedRow& row) {
 
 void MainWindow::showRowOffset(const DatedRow& row, std::int32_t offset) {
     state_.*row.offset = offset;
-    writeFieldText(row.dayField,
-                   QString::fromStdString(dates::RowTextFor(state_.*row.offset).dayField));
-    // Writing the day field may have run the row again (a day count of 0 asks for a date once
-    // more), so the wording follows the offset as it stands now.
+    writeDayCount(row.dayField,
+                  QString::fromStdString(dates::RowTextFor(state_.*row.offset).dayField));
     writeLabelText(row.wording,
                    QString::fromStdString(dates::RowTextFor(state_.*row.offset).wording));
 }
@@ -120,8 +119,14 @@ void MainWindow::chooseStayEndDate() {
     QLineEdit* stayEnd = ui_.stayEndDays;
     state_.DialogDayOffset = dayCountIn(stayEnd);
     showDateDialog();
-    writeFieldText(stayEnd, QString::number(state_.DialogDayOffset));
+    writeDayCount(stayEnd, QString::number(state_.DialogDayOffset));
     ui_.stayEnd->setChecked(true);
+}
+
+// The 0 of a date just chosen as today is not a day field the user cleared: it asks for no date.
+void MainWindow::writeDayCount(QLineEdit* dayField, const QString& text) {
+    const FlagScope scope(writingChosenDate_);
+    writeFieldText(dayField, text);
 }
 
 void MainWindow::firstPointDaysTyped() {
@@ -135,12 +140,12 @@ void MainWindow::secondPointDaysTyped() {
 void MainWindow::applyTypedDays(std::int32_t& offset, const QLineEdit* dayField,
                                 void (MainWindow::*pickDate)()) {
     offset = dates::OffsetFromTypedDays(dayCountIn(dayField), offset);
-    if (offset == 0)
+    if (offset == 0 && !writingChosenDate_)
         (this->*pickDate)();
 }
 
 void MainWindow::stayEndDaysTyped() {
-    if (dayCountIn(ui_.stayEndDays) == 0)
+    if (dayCountIn(ui_.stayEndDays) == 0 && !writingChosenDate_)
         chooseStayEndDate();
     ui_.stayEnd->setChecked(true);
 }
@@ -156,6 +161,14 @@ void MainWindow::openHalfLifeList(QLineEdit* halfLifeField) {
     const calc::HalfLifeInUnit shown = calc::halfLifeInBestUnit(days);
     writeFieldText(field, QString::fromStdString(calc::GeneralText(shown.value)));
     unit->setCurrentIndex(static_cast<int>(shown.unit));
+}
+
+void MainWindow::openHalfLifeListForLastField() {
+    QLineEdit* field = lastHalfLifeField_ != nullptr && lastHalfLifeField_->isEnabled()
+                           ? lastHalfLifeField_
+                           : ui_.halfLife1;
+    if (field->isEnabled())
+        openHalfLifeList(field);
 }
 
 void MainWindow::storeSelectedHalfLife(double days) {

@@ -48,6 +48,10 @@ constexpr const char* HalfLifeCautionTip =
     "(30.1671年)によります。半減期30日未満のままでは年間被曝量が何十倍も低く出ます。"
     "半減期の欄をダブルクリックすると半減期一覧が開きます。";
 
+constexpr const char* HalfLifeListTip =
+    "核種の一覧から半減期を選びます。核種2の半減期の欄にいたときは核種2に、ほかは核種１に入ります"
+    "(半減期の欄のダブルクリック、Alt+↓、F4でも開きます)。";
+
 // clang-format off
 constexpr std::array Controls{
     // Area 1: method and nuclides.
@@ -64,6 +68,9 @@ constexpr std::array Controls{
     Control{.kind = K::Combo, .name = "ComboBox6", .slot = &MainControls::halfLife2Unit, .place = {220, 60, 65, 20}, .items = Items::HalfLife, .item = startUpItem(In::HalfLife2Unit), .flags = Disabled, .accessibleName = title(In::HalfLife2Unit)},
     Control{.kind = K::Edit, .name = "Edit35", .slot = &MainControls::share2, .place = {288, 60, 69, 20}, .text = startUpText(In::Percent2), .flags = Disabled, .accessibleName = title(In::Percent2)},
     Control{.kind = K::Edit, .name = "Edit41", .slot = &MainControls::graphShare2, .place = {360, 60, 69, 20}, .text = "0", .flags = Disabled | ReadOnly, .accessibleName = "核種2 グラフ上の割合(%)"},
+    // Not of the design: the half-life list for those who do not know the double click, in the
+    // free strip under the half-life fields.
+    Control{.kind = K::Button, .name = "HalfLifeListButton", .slot = &MainControls::halfLifeListButton, .place = {108, 81, 105, 18}, .text = "半減期一覧…", .accessibleName = "半減期一覧", .toolTip = HalfLifeListTip},
 
     // Area 2: time-point rows.
     Control{.kind = K::Label, .name = "Label15", .slot = &MainControls::firstPointCaption, .place = {4, 104, 56, 12}, .text = title(In::FirstPointDay)},
@@ -199,7 +206,7 @@ constexpr std::array Controls{
 
 constexpr std::array<const char*, 3> Periods{"１年間", "30年間", "1000年間"};
 
-constexpr std::array<Slot, 36> TabOrder{
+constexpr std::array<Slot, 37> TabOrder{
     &MainControls::method,
     &MainControls::halfLife1,
     &MainControls::halfLife1Unit,
@@ -207,6 +214,7 @@ constexpr std::array<Slot, 36> TabOrder{
     &MainControls::halfLife2,
     &MainControls::halfLife2Unit,
     &MainControls::share2,
+    &MainControls::halfLifeListButton,
     &MainControls::firstPointDays,
     &MainControls::firstPointDateButton,
     &MainControls::firstReading,

@@ -22,7 +22,7 @@ class CountingDesktop final : public DesktopServices {
     void showMessage(QWidget*, const QString&, const QString&) override { ++boxes; }
     void showError(QWidget*, const QString&) override { ++boxes; }
     void showInternalError(QWidget*, const QString&) override { ++boxes; }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return true; }
     QDateTime now() const override { return {QDate(2024, 6, 1), QTime(10, 5)}; }
     QString pdfSaveFileName(QWidget*, const QString&) override { return {}; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }

@@ -1,10 +1,14 @@
 #include "dialogs/date_dialog.h"
 
+#include "dates/date_text.h"
 #include "dates/time_points.h"
 #include "dialogs/calendar_grid.h"
 #include "dialogs/qt_dates.h"
 
+#include <QLabel>
 #include <QPushButton>
+
+#include <chrono>
 
 namespace {
 
@@ -22,7 +26,8 @@ DateDialog::DateDialog(const QDate& offsetsCountFrom, QWidget* parent)
     : QDialog(parent), offsetsCountFrom_(offsetsCountFrom) {
     setObjectName(QStringLiteral("TForm2"));
     setAttribute(Qt::WA_WindowPropagation); // the main window's font
-    resize(257, 177);
+    // The design's 257 x 177 and one row more for 「今日」.
+    resize(257, 209);
     // The calendar's own today is the day of offset 0 as well.
     calendar_ = new CalendarGrid([day = offsetsCountFrom_] { return day; }, this);
     calendar_->setObjectName(QStringLiteral("CCalendar1"));
@@ -34,6 +39,15 @@ DateDialog::DateDialog(const QDate& offsetsCountFrom, QWidget* parent)
     addButton("Button4", QStringLiteral("翌月"), {88, 148, 75, 25}, &DateDialog::nextMonth);
     addButton("Button5", QStringLiteral("決定"), {176, 148, 75, 25}, &DateDialog::confirm)
         ->setDefault(true);
+    addButton("TodayButton", QStringLiteral("今日"), {8, 180, 75, 25}, &DateDialog::showToday);
+    // Beside the year buttons, right under the calendar: the month it shows.
+    monthLabel_ = new QLabel(this);
+    monthLabel_->setObjectName(QStringLiteral("MonthLabel"));
+    monthLabel_->setGeometry(172, 116, 83, 25);
+    monthLabel_->setAlignment(Qt::AlignCenter);
+    QFont bold = monthLabel_->font();
+    bold.setBold(true);
+    monthLabel_->setFont(bold);
     refreshCaption();
 }
 
@@ -54,10 +68,17 @@ void DateDialog::showEvent(QShowEvent* event) {
     showDayOffset();
 }
 
+void DateDialog::showDayOffset() {
+    showDate(calendarDateFor(offsetsCountFrom_, dayOffset_));
+}
+
+void DateDialog::showToday() {
+    showDate(offsetsCountFrom_);
+}
+
 // Day 1 first, then year, month and day: every step on the way is a real date, whatever the
 // calendar held before (29 February of a leap year when the target lies in a common year).
-void DateDialog::showDayOffset() {
-    const QDate target = calendarDateFor(offsetsCountFrom_, dayOffset_);
+void DateDialog::showDate(const QDate& target) {
     calendar_->SetDay(1);
     calendar_->SetYear(target.year());
     calendar_->SetMonth(target.month());
@@ -86,4 +107,7 @@ void DateDialog::confirm() {
 
 void DateDialog::refreshCaption() {
     setWindowTitle(QString::asprintf("%04d/%02d", calendar_->Year(), calendar_->Month()));
+    monthLabel_->setText(QString::fromStdString(
+        dates::MonthText(std::chrono::year(calendar_->Year()),
+                         std::chrono::month(static_cast<unsigned>(calendar_->Month())))));
 }

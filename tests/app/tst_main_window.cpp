@@ -4,6 +4,7 @@
 #include "tests/support/gui_fixture.h"
 #include "version/version.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
 
 using guitest::MainWindowFixture;
 
@@ -68,6 +71,8 @@ class MainWindowTest : public QObject {
     void hiddenControlsStayHidden();
     void memoCitesItsSources();
     void webButtonsOpenTheirPages();
+    void withoutABrowserAMessageSaysWhere_data();
+    void withoutABrowserAMessageSaysWhere();
     void systemMessageBoxHasOneOkButton();
 };
 
@@ -358,10 +363,13 @@ void MainWindowTest::tabOrderOnAFreshStart() {
     // Disabled controls are passed over: at start-up the second nuclide, the second time point
     // and the back-calculation button.
     const QStringList expected{
-        "RadioGroup1", "Edit6",  "ComboBox4", "Edit1",   "Button1", "Edit4",       "ComboBox2",
-        "CheckBox5",   "Edit12", "Button5",   "Button4", "Button7", "ComboBox14",  "Edit14",
-        "Edit16",      "Edit15", "Edit17",    "Edit18",  "Edit19",  "YEARS",       "Edit9",
-        "SEX",         "Edit10", "Edit11",    "Edit24",  "Button8", "RadioGroup1",
+        "RadioGroup1", "Edit6",      "ComboBox4", "HalfLifeListButton",
+        "Edit1",       "Button1",    "Edit4",     "ComboBox2",
+        "CheckBox5",   "Edit12",     "Button5",   "Button4",
+        "Button7",     "ComboBox14", "Edit14",    "Edit16",
+        "Edit15",      "Edit17",     "Edit18",    "Edit19",
+        "YEARS",       "Edit9",      "SEX",       "Edit10",
+        "Edit11",      "Edit24",     "Button8",   "RadioGroup1",
     };
     QStringList visited{focusName(QApplication::focusWidget())};
     for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -417,6 +425,42 @@ void MainWindowTest::webButtonsOpenTheirPages() {
     QFile page(manual.toLocalFile());
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(manual.toLocalFile()));
     QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("線量計算")));
+}
+
+// A desktop that cannot start a browser: the button or F1 ends in a message naming the manual's
+// file or the page's address, never in nothing.
+void MainWindowTest::withoutABrowserAMessageSaysWhere_data() {
+    QTest::addColumn<std::function<void(MainWindowFixture&)>>("ask");
+    QTest::addColumn<QString>("where");
+    using Ask = std::function<void(MainWindowFixture&)>;
+    QTest::newRow("manual button")
+        << Ask([](MainWindowFixture& f) { f.click("Button8"); }) << "/manual/index.html";
+    QTest::newRow("説明書 (F1)") << Ask([](MainWindowFixture& f) {
+        f.action("ManualAction")->trigger();
+    }) << "/manual/index.html";
+    QTest::newRow("home page") << Ask([](MainWindowFixture& f) { f.click("Button7"); })
+                               << "https://github.com/halvenor/halvenor";
+}
+
+void MainWindowTest::withoutABrowserAMessageSaysWhere() {
+    QFETCH(std::function<void(MainWindowFixture&)>, ask);
+    QFETCH(QString, where);
+    MainWindowFixture f;
+    f.desktop.noBrowser = true;
+    ask(f);
+    QCOMPARE(f.desktop.openedUrls.size(), 1);
+    QCOMPARE(f.desktop.messages.size(), 1);
+    const QString text = f.desktop.messages[0].text;
+    QVERIFY2(text.contains(where), qPrintable(text));
+    if (where.startsWith(QLatin1Char('/'))) {
+        QVERIFY2(text.contains(f.desktop.openedUrls[0].toLocalFile()), qPrintable(text));
+    }
+    QVERIFY(f.desktop.errors.isEmpty());
+
+    f.desktop.clear();
+    f.desktop.noBrowser = false;
+    ask(f);
+    QVERIFY(f.desktop.messages.isEmpty());
 }
 
 void MainWindowTest::systemMessageBoxHasOneOkButton() {

@@ -4,6 +4,7 @@
 #include "dialogs/date_dialog.h"
 #include "dialogs/half_life_list.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -60,6 +61,12 @@ class DateDialogTest : public QObject {
     std::unique_ptr<QWidget> mainWindow;
     DateDialog* dialog = nullptr;
 
+    // The month the dialog shows inside its window, where it is read without the title bar.
+    QString monthShown() const {
+        const auto* label = dialog->findChild<QLabel*>(QStringLiteral("MonthLabel"));
+        return label != nullptr && label->isVisible() ? label->text() : QString();
+    }
+
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
 
@@ -74,7 +81,8 @@ class DateDialogTest : public QObject {
 
     void isBuiltAsDesigned() {
         QCOMPARE(dialog->objectName(), QStringLiteral("TForm2"));
-        QCOMPARE(dialog->size(), QSize(257, 177));
+        // The design's 257 x 177, one row taller for 「今日」.
+        QCOMPARE(dialog->size(), QSize(257, 209));
         QCOMPARE(dialog->calendar()->objectName(), QStringLiteral("CCalendar1"));
         QCOMPARE(dialog->calendar()->geometry(), QRect(4, 4, 249, 105));
         const char* names[] = {"Button1", "Button2", "Button3", "Button4", "Button5"};
@@ -82,7 +90,55 @@ class DateDialogTest : public QObject {
         for (int i = 0; i < 5; ++i)
             QCOMPARE(dialog->findChild<QPushButton*>(QString::fromLatin1(names[i]))->text(),
                      QString::fromUtf8(captions[i]));
+        auto* today = dialog->findChild<QPushButton*>(QStringLiteral("TodayButton"));
+        QVERIFY(today != nullptr);
+        QCOMPARE(today->text(), QStringLiteral("今日"));
         QVERIFY(!dialog->isVisible());
+    }
+
+    // 「今日」 selects today from wherever the calendar stands, the month shown inside the dialog
+    // follows, and only "決定" confirms it.
+    void todayButtonSelectsToday_data() {
+        QTest::addColumn<std::int32_t>("openedAt");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("from the accident day, confirmed") << offsetOf({2011, 3, 11}) << true;
+        QTest::newRow("from a leap day years later, confirmed") << offsetOf({2016, 2, 29}) << true;
+        QTest::newRow("closed without confirming") << std::int32_t(-400) << false;
+    }
+    void todayButtonSelectsToday() {
+        QFETCH(std::int32_t, openedAt);
+        QFETCH(bool, confirmed);
+        dialog->setDayOffset(openedAt);
+        const int result = execDriving(*dialog, [&] {
+            clickButton(*dialog, "TodayButton");
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->calendar()->CalendarDate(), FixedToday);
+            QCOMPARE(dialog->calendar()->currentItem()->text(), QStringLiteral("20"));
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("2011/03"));
+            QCOMPARE(monthShown(), QStringLiteral("2011年3月"));
+            if (confirmed)
+                clickButton(*dialog, "Button5");
+            else
+                dialog->close();
+        });
+        QCOMPARE(result, int(confirmed ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(dialog->dayOffset(), confirmed ? 0 : openedAt);
+    }
+
+    // Tab goes from "決定" to 「今日」, and Space presses it.
+    void todayButtonIsInTheTabOrder() {
+        auto* today = dialog->findChild<QPushButton*>(QStringLiteral("TodayButton"));
+        QWidget* next =
+            dialog->findChild<QPushButton*>(QStringLiteral("Button5"))->nextInFocusChain();
+        while (next != today && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        QCOMPARE(next, today);
+        dialog->setDayOffset(-400);
+        execDriving(*dialog, [&] {
+            QTest::keyClick(today, Qt::Key_Space);
+            QCOMPARE(dialog->calendar()->CalendarDate(), FixedToday);
+            dialog->close();
+        });
     }
 
     void opensModalAndCentredOnTheMainWindow() {
@@ -116,6 +172,7 @@ class DateDialogTest : public QObject {
         const int result = execDriving(*dialog, [&] {
             QCOMPARE(dialog->calendar()->CalendarDate(), shown);
             QCOMPARE(dialog->windowTitle(), caption);
+            QCOMPARE(monthShown(), QStringLiteral("%1年%2月").arg(shown.year()).arg(shown.month()));
             QCOMPARE(dialog->calendar()->currentItem()->text(), QString::number(shown.day()));
             clickButton(*dialog, "Button5");
         });
@@ -170,6 +227,8 @@ class DateDialogTest : public QObject {
                 clickButton(*dialog, step.button);
                 QCOMPARE(dialog->calendar()->CalendarDate(), step.date);
                 QCOMPARE(dialog->windowTitle(), QString::fromLatin1(step.caption));
+                QCOMPARE(monthShown(),
+                         QStringLiteral("%1年%2月").arg(step.date.year()).arg(step.date.month()));
             }
             clickButton(*dialog, "Button5");
         });

@@ -5,8 +5,10 @@
 #include "dialogs/half_life_list.h"
 #include "tests/support/gui_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,28 +161,48 @@ class TimePointsTest : public QObject {
         QCOMPARE(f.text("Label4"), Before);
     }
 
-    // Choosing today writes 0 into the day field, whose change handler asks for a date once
-    // more; the row ends with the second dialog's date and its wording.
-    void choosingTodayAsksASecondTime_data() {
-        QTest::addColumn<int>("secondOffset");
+    // Choosing today writes 0 into the day field; a 0 the program wrote is not a field the user
+    // cleared, so no second dialog opens. The watchdog fails the test for a dialog left unanswered.
+    void choosingTodayAsksOnce_data() {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("dayField");
-        QTest::addColumn<QString>("wording");
-        QTest::newRow("today again") << 0 << "0" << Before;
-        QTest::newRow("then a future day") << 7 << "7" << After;
+        QTest::addColumn<QDate>("opensAt");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("time point 1") << "Button1"
+                                      << "Edit1" << QDate(2011, 3, 11) << "0";
+        QTest::newRow("time point 2") << "Button2"
+                                      << "Edit2" << today().addDays(-7) << "0";
+        QTest::newRow("last day of stay") << "Button5"
+                                          << "Edit12" << today().addDays(3) << "0";
     }
-    void choosingTodayAsksASecondTime() {
-        QFETCH(int, secondOffset);
+    void choosingTodayAsksOnce() {
+        QFETCH(QString, button);
         QFETCH(QString, dayField);
-        QFETCH(QString, wording);
+        QFETCH(QDate, opensAt);
+        QFETCH(QString, written);
         guitest::MainWindowFixture f;
+        f.choose("RadioGroup1", 1); // a two-point method enables time point 2
+        f.edit("Edit2")->setText(QStringLiteral("7"));
+        f.edit("Edit12")->setText(QStringLiteral("3"));
         std::vector<QDate> openedAt;
         answerDateDialog(f, openedAt, today());
-        answerDateDialog(f, openedAt, today().addDays(secondOffset));
-        f.click("Button1");
-        QCOMPARE(openedAt, (std::vector<QDate>{QDate(2011, 3, 11), today()}));
-        QCOMPARE(f.form.state().FirstPointDay, secondOffset);
-        QCOMPARE(f.text("Edit1"), dayField);
-        QCOMPARE(f.text("Label4"), wording);
+        f.click(qPrintable(button));
+        QCOMPARE(openedAt, std::vector<QDate>{opensAt});
+        QVERIFY(f.watchdog.unexpectedDialogs().isEmpty());
+        QCOMPARE(f.text(qPrintable(dayField)), written);
+        if (button != QLatin1String("Button5")) {
+            const bool first = button == QLatin1String("Button1");
+            QCOMPARE(first ? f.form.state().FirstPointDay : f.form.state().SecondPointDay, 0);
+            QCOMPARE(f.text(first ? "Label4" : "Label5"), Before);
+        } else {
+            QVERIFY(stayEndChecked(f));
+        }
+        // A 0 the user types still asks for a date.
+        answerDateDialog(f, openedAt, today().addDays(2));
+        f.edit(qPrintable(dayField))->setText(QStringLiteral("00"));
+        QCOMPARE(openedAt.size(), 2u);
+        QCOMPARE(openedAt.back(), today());
+        QCOMPARE(f.text(qPrintable(dayField)), QStringLiteral("2"));
     }
 
     void closeBoxKeepsTheRow() {
@@ -267,6 +289,46 @@ class TimePointsTest : public QObject {
         QTest::mouseDClick(f.edit("Edit6"), Qt::LeftButton);
         QCOMPARE(f.text("Edit6"), field);
         QCOMPARE(f.combo("ComboBox4")->currentIndex(), unit);
+    }
+
+    // The button under the half-life fields opens the list for nuclide 1, or for nuclide 2 when
+    // its field had the focus last; it is off with the half-life field.
+    void halfLifeListButtonFillsTheLastHalfLifeField_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("focused"); // the field focused before; empty: none
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("nuclide 1 by default") << 2 << ""
+                                              << "Edit6";
+        QTest::newRow("nuclide 2 after its field") << 3 << "Edit33"
+                                                   << "Edit33";
+        QTest::newRow("nuclide 2 off: nuclide 1") << 2 << "Edit33"
+                                                  << "Edit6";
+    }
+    void halfLifeListButtonFillsTheLastHalfLifeField() {
+        QFETCH(int, method);
+        QFETCH(QString, focused);
+        QFETCH(QString, filled);
+        guitest::MainWindowFixture f;
+        QCOMPARE(f.find<QPushButton>("HalfLifeListButton")->text(), QStringLiteral("半減期一覧…"));
+        if (!focused.isEmpty()) {
+            f.choose("RadioGroup1", 3);
+            QFocusEvent focusIn(QEvent::FocusIn);
+            QApplication::sendEvent(f.edit(qPrintable(focused)), &focusIn);
+        }
+        f.choose("RadioGroup1", method);
+        answerHalfLifeList(f, {21}); // caesium-137
+        f.click("HalfLifeListButton");
+        QCOMPARE(f.text(qPrintable(filled)), QStringLiteral("30.1671"));
+        const QString other = filled == QLatin1String("Edit6") ? "Edit33" : "Edit6";
+        QVERIFY(f.text(qPrintable(other)) != QStringLiteral("30.1671"));
+    }
+
+    void halfLifeListButtonIsOffWithoutAHalfLife() {
+        guitest::MainWindowFixture f;
+        f.choose("RadioGroup1", 0);
+        QVERIFY(!f.find<QPushButton>("HalfLifeListButton")->isEnabled());
+        f.choose("RadioGroup1", 1);
+        QVERIFY(f.find<QPushButton>("HalfLifeListButton")->isEnabled());
     }
 
     void closingTheListWithoutASelectionChangesNothing() {

@@ -37,8 +37,9 @@ void FakeDesktopServices::showInternalError(QWidget*, const QString& text) {
     internalErrors.append(text);
 }
 
-void FakeDesktopServices::openUrl(const QUrl& url) {
+bool FakeDesktopServices::openUrl(const QUrl& url) {
     openedUrls.append(url);
+    return !noBrowser;
 }
 
 QDateTime FakeDesktopServices::now() const {

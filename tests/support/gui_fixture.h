@@ -37,7 +37,8 @@ class FakeDesktopServices final : public DesktopServices {
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
     void showError(QWidget* owner, const QString& text) override;
     void showInternalError(QWidget* owner, const QString& text) override;
-    void openUrl(const QUrl& url) override;
+    // Records the address; fails, as a desktop without a browser does, while noBrowser is set.
+    bool openUrl(const QUrl& url) override;
     // Five past ten on the fixed today, until a test sets the clock.
     QDateTime now() const override;
     // Records the suggested name and answers with pdfFileName (empty: the user cancelled).
@@ -64,6 +65,7 @@ class FakeDesktopServices final : public DesktopServices {
     QStringList errors;
     QStringList internalErrors;
     QList<QUrl> openedUrls;
+    bool noBrowser = false;
     QString pdfFileName;
     QStringList suggestedPdfNames;
     QString printToFile;
