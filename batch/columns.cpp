@@ -81,13 +81,9 @@ std::string normalisedTitle(std::string_view title) {
     return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
 
-const InputColumn* columnTitled(std::string_view title) {
-    const std::string key = normalisedTitle(title);
-    for (const InputColumn& column : allColumns())
-        if (key == column.ascii || key == normalisedTitle(column.japanese))
-            return &column;
-    return nullptr;
-}
+// The cells of columns that are no input of the calculation.
+constexpr InputColumn KeptColumn{"", "", CellKind::Kept};
+constexpr InputColumn UnnamedColumn{"", "", CellKind::Unnamed};
 
 // A text's characters, so that a Japanese character counts as one edit, not three bytes. The
 // header has been decoded to UTF-8; a byte that starts no character counts as one of its own.
@@ -186,6 +182,8 @@ std::string quoted(std::string_view title) {
 // Each title is named once however often it is repeated.
 class HeaderFaults {
   public:
+    explicit HeaderFaults(bool keepOffered) : keepOffered_(keepOffered) {}
+
     void unknown(const std::string& title) {
         if (!unknownSeen_.insert(title).second)
             return;
@@ -197,7 +195,10 @@ class HeaderFaults {
         if (repeatedSeen_.insert(title).second)
             repeated_ += (repeated_.empty() ? "" : "、") + quoted(title);
     }
-    bool empty() const { return unknown_.empty() && repeated_.empty(); }
+    void keptMissing(const std::string& title) {
+        keptMissing_ += (keptMissing_.empty() ? "" : "、") + quoted(title);
+    }
+    bool empty() const { return unknown_.empty() && repeated_.empty() && keptMissing_.empty(); }
 
     // "見出し行: "agee" (近いのは age)、"weight" という列はありません。"年齢" の列が二つあります。
     // 使える列: ID / id、…"
@@ -207,6 +208,10 @@ class HeaderFaults {
             sentences.push_back(unknown_ + " という列はありません");
         if (!repeated_.empty())
             sentences.push_back(repeated_ + " の列が二つあります");
+        if (!keptMissing_.empty())
+            sentences.push_back("--keep の " + keptMissing_ + " という列がありません");
+        if (!unknown_.empty() && keepOffered_)
+            sentences.push_back("計算の入力でない列は --keep 列名 で出力に写せます");
         if (!unknown_.empty())
             sentences.push_back("使える列: " + acceptedColumnsText());
         std::string text = "見出し行: ";
@@ -216,11 +221,22 @@ class HeaderFaults {
     }
 
   private:
+    bool keepOffered_;
     std::string unknown_;
     std::string repeated_;
+    std::string keptMissing_;
     std::set<std::string> unknownSeen_;
     std::set<std::string> repeatedSeen_;
 };
+
+// Which of the kept columns a title names.
+std::optional<std::size_t> keptIndex(std::span<const std::string> kept, std::string_view title) {
+    const std::string key = normalisedTitle(title);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (normalisedTitle(kept[k]) == key)
+            return k;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -235,6 +251,14 @@ const InputColumn& inputColumnNamed(std::string_view ascii) {
     if (found == allColumns().end())
         throw std::invalid_argument("no input column " + std::string(ascii));
     return *found;
+}
+
+const InputColumn* inputColumnTitled(std::string_view title) {
+    const std::string key = normalisedTitle(title);
+    for (const InputColumn& column : allColumns())
+        if (key == column.ascii || key == normalisedTitle(column.japanese))
+            return &column;
+    return nullptr;
 }
 
 bool isColumnOf(const InputColumn& column, calc::Input input) {
@@ -272,22 +296,41 @@ std::optional<int> listItemNamed(calc::ItemList list, std::string_view name) {
     return std::nullopt;
 }
 
-result::Result<Header> readHeader(std::span<const std::string> cells) {
-    if (cells.empty() || (cells.size() == 1 && normalisedTitle(cells[0]).empty()))
+result::Result<Header> readHeader(std::span<const std::string> cells, const OtherColumns& other) {
+    // Spreadsheets save columns that once held something as untitled ones after the last title.
+    const auto lastTitle = std::find_if(cells.rbegin(), cells.rend(), [](const std::string& title) {
+        return !normalisedTitle(title).empty();
+    });
+    const auto titled = static_cast<std::size_t>(cells.rend() - lastTitle);
+    if (titled == 0)
         return result::Failure{"見出し行に列名がありません"};
+    const std::size_t notFound = cells.size();
     Header header;
-    HeaderFaults faults;
-    for (const std::string& title : cells) {
-        const InputColumn* column = columnTitled(title);
-        if (column == nullptr)
-            faults.unknown(title);
-        else if (std::find(header.columns.begin(), header.columns.end(), column) !=
-                 header.columns.end())
-            faults.repeated(title);
-        else
-            header.columns.push_back(column);
+    header.kept.assign(other.kept.size(), notFound);
+    HeaderFaults faults(other.keepOffered);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string& title = cells[i];
         header.titles.push_back(title);
+        if (i >= titled) {
+            header.columns.push_back(&UnnamedColumn);
+        } else if (const auto kept = keptIndex(other.kept, title)) {
+            if (header.kept[*kept] != notFound)
+                faults.repeated(title);
+            header.kept[*kept] = i;
+            header.columns.push_back(&KeptColumn);
+        } else {
+            const InputColumn* column = inputColumnTitled(title);
+            if (column == nullptr)
+                faults.unknown(title);
+            else if (std::find(header.columns.begin(), header.columns.end(), column) !=
+                     header.columns.end())
+                faults.repeated(title);
+            header.columns.push_back(column);
+        }
     }
+    for (std::size_t k = 0; k < other.kept.size(); ++k)
+        if (header.kept[k] == notFound)
+            faults.keptMissing(other.kept[k]);
     if (!faults.empty())
         return result::Failure{faults.message()};
     return header;

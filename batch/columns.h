@@ -22,6 +22,8 @@ enum class CellKind {
     List,          // an item of the input's list, by its window text or ASCII name
     Date,          // YYYY-MM-DD or YYYY/M/D
     Option,        // a number within the input's range; empty for the option off
+    Kept,          // no input of the calculation: carried into the output as it is (--keep)
+    Unnamed,       // a column after the last title, as spreadsheets save them: its cells are empty
 };
 
 // A column is an input of the calculation, titled as the window titles it, or the row's id.
@@ -35,6 +37,8 @@ struct InputColumn {
 std::span<const InputColumn> inputColumns();
 // The column of an ASCII name ("age"); the name must be one of the table's.
 const InputColumn& inputColumnNamed(std::string_view ascii);
+// The column a header title names ("核種1 半減期", " age "), or none.
+const InputColumn* inputColumnTitled(std::string_view title);
 // Whether a column is the one of `input`.
 bool isColumnOf(const InputColumn& column, calc::Input input);
 
@@ -51,11 +55,23 @@ std::optional<int> listItemNamed(calc::ItemList list, std::string_view name);
 struct Header {
     std::vector<const InputColumn*> columns; // by cell position
     std::vector<std::string> titles;         // the header's own texts, for messages
+    std::vector<std::size_t> kept;           // the cells of the kept columns, in the order asked
+};
+
+// The columns a header may have besides the calculation's inputs. halvenor-batch carries the
+// columns named by --keep into its output and says so when it refuses an unknown column; the
+// window's case files have no such columns.
+struct OtherColumns {
+    std::vector<std::string> kept; // titles, in the order their cells are written out
+    bool keepOffered = false;      // a refusal of an unknown column points to --keep
 };
 
 // The header read from its cells (UTF-8), or a one-line Japanese message naming everything that
 // is wrong at once: every unknown column, each with the nearest accepted name when one is close,
-// and the accepted names; every column named twice; or no column at all.
-result::Result<Header> readHeader(std::span<const std::string> cells);
+// and the accepted names; every column named twice; every kept column the header lacks; or no
+// column at all. Untitled columns after the last title are Unnamed ones; an untitled column
+// before it is unknown.
+result::Result<Header> readHeader(std::span<const std::string> cells,
+                                  const OtherColumns& other = {});
 
 } // namespace batch

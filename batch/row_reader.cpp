@@ -2,8 +2,10 @@
 
 #include "calc/display.h"
 #include "calc/life.h"
+#include "calc/living.h"
 #include "calc/mix_percent.h"
 #include "calc/parse.h"
+#include "calc/unread_inputs.h"
 #include "dates/time_points.h"
 
 #include <algorithm>
@@ -70,6 +72,8 @@ std::string typeWord(const InputColumn& column) {
     case CellKind::Date:
         return "日付(YYYY-MM-DD)";
     case CellKind::PassedThrough:
+    case CellKind::Kept:
+    case CellKind::Unnamed:
         break;
     }
     return "";
@@ -78,6 +82,23 @@ std::string typeWord(const InputColumn& column) {
 std::string cellMessage(std::int64_t rowNumber, const std::string& title, const std::string& cell,
                         std::string_view complaint) {
     return rowLabel(rowNumber) + " " + title + ": \"" + cell + "\" " + std::string(complaint);
+}
+
+// "3行目 5列目: 見出しのない列に "x" があります": a column without a title holds nothing.
+std::string unnamedCellMessage(std::int64_t rowNumber, std::size_t cell, const std::string& text) {
+    return rowLabel(rowNumber) + " " + std::to_string(cell + 1) + "列目: 見出しのない列に \"" +
+           text + "\" があります";
+}
+
+// "3行目 屋外にいる時間、屋内の遮蔽係数: 片方だけでは…": messages name inputs as the window titles
+// them.
+std::string inputsMessage(std::int64_t rowNumber, std::string_view titles,
+                          std::string_view complaint) {
+    return rowLabel(rowNumber) + " " + std::string(titles) + ": " + std::string(complaint);
+}
+
+void appendTitle(std::string& titles, calc::Input input) {
+    titles += (titles.empty() ? "" : "、") + std::string(calc::describe(input).title);
 }
 
 } // namespace
@@ -118,49 +139,118 @@ RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
     : header_(header), today_(today), startUp_(calc::startUpFields()) {
     startUp_.firstPointDay = dates::DayOffsetOf(dates::AccidentBaseline(), today_);
     startUp_.accidentDay = startUp_.firstPointDay;
-    for (std::size_t i = 0; i < header_.columns.size(); ++i) {
-        const InputColumn& column = *header_.columns[i];
-        if (isColumnOf(column, calc::Input::LifeExpectancy))
-            lifeExpectancyCell_ = i;
-        if (isColumnOf(column, calc::Input::Age))
-            ageCell_ = i;
-        if (isColumnOf(column, calc::Input::Sex))
-            sexCell_ = i;
-    }
+    for (std::size_t i = 0; i < header_.columns.size(); ++i)
+        if (const calc::InputDescription* input = header_.columns[i]->input)
+            inputCells_.at(static_cast<std::size_t>(input->input)) = i;
+}
+
+std::optional<std::size_t> RowReader::columnOf(calc::Input input) const {
+    return inputCells_.at(static_cast<std::size_t>(input));
+}
+
+const std::string* RowReader::cellOf(calc::Input input, std::span<const std::string> cells) const {
+    const std::optional<std::size_t> column = columnOf(input);
+    return column ? &cells[*column] : nullptr;
 }
 
 void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
                      RowReading& out) const {
     out.id.clear();
+    out.kept.clear();
     out.error.clear();
     out.fields = startUp_;
     if (cells.size() != header_.columns.size()) {
         out.error = columnCountError(rowNumber, cells.size(), header_.columns.size());
         return;
     }
+    for (const std::size_t cell : header_.kept)
+        out.kept.push_back(cells[cell]);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const InputColumn& column = *header_.columns[i];
+        if (column.kind == CellKind::Unnamed && !cells[i].empty()) {
+            out.error = unnamedCellMessage(rowNumber, i, cells[i]);
+            return;
+        }
+        if (cells[i].empty() && leavesItsFieldAlone(column, cells))
+            continue;
         if (!readCell(column, cells[i], out)) {
             out.error = cellMessage(rowNumber, header_.titles[i], cells[i],
                                     "は" + typeWord(column) + "として読めません");
             return;
         }
     }
+    if (const std::string titles = emptyButNeeded(cells, out.fields); !titles.empty()) {
+        out.error = inputsMessage(rowNumber, titles, "空欄です");
+        return;
+    }
+    if (calc::livingConditionsHalfGiven(out.fields.hoursOutdoorsText, out.fields.shieldingText)) {
+        std::string titles;
+        appendTitle(titles, calc::Input::HoursOutdoors);
+        appendTitle(titles, calc::Input::Shielding);
+        out.error = inputsMessage(rowNumber, titles, calc::LivingConditionsHalfGivenMessage);
+        return;
+    }
     // Without a life expectancy, the window's own lookup fills it as it does when age or sex
     // changes; a row that changes neither keeps the start-up text, as the window does.
-    const bool lifeExpectancyGiven = lifeExpectancyCell_ && !cells[*lifeExpectancyCell_].empty();
-    const bool sexGiven = sexCell_ && !trimmed(cells[*sexCell_]).empty();
-    if (lifeExpectancyGiven || (!ageCell_ && !sexGiven))
+    const std::string* lifeExpectancy = cellOf(calc::Input::LifeExpectancy, cells);
+    const std::string* sex = cellOf(calc::Input::Sex, cells);
+    const std::optional<std::size_t> ageColumn = columnOf(calc::Input::Age);
+    const bool lifeExpectancyGiven = lifeExpectancy && !lifeExpectancy->empty();
+    const bool sexGiven = sex && !trimmed(*sex).empty();
+    if (lifeExpectancyGiven || (!ageColumn && !sexGiven))
         return;
     const calc::LifeExpectancyLookup lookup = calc::lookUpLifeExpectancy(
         out.fields.ageText, calc::listChoice<calc::Sex>(calc::Input::Sex, out.fields.sexItem));
     if (!lookup.valid) {
         const std::string ageTitle =
-            ageCell_ ? header_.titles[*ageCell_] : calc::describe(calc::Input::Age).title;
+            ageColumn ? header_.titles[*ageColumn] : calc::describe(calc::Input::Age).title;
         out.error = cellMessage(rowNumber, ageTitle, out.fields.ageText, calc::InvalidValueMessage);
         return;
     }
     out.fields.lifeExpectancyText = lookup.remainingYears;
+}
+
+// An empty cell that leaves its field as it stands: the life expectancy, which the lookup fills
+// or which keeps its start-up value, and a share beside a given other share, whose complement it
+// gets. Every other empty cell empties its field.
+bool RowReader::leavesItsFieldAlone(const InputColumn& column,
+                                    std::span<const std::string> cells) const {
+    if (column.input == nullptr)
+        return false;
+    if (column.input->input == calc::Input::LifeExpectancy)
+        return true;
+    const auto complement = calc::complementOf(column.input->input);
+    if (!complement)
+        return false;
+    const std::string* other = cellOf(complement->other, cells);
+    return other && !other->empty();
+}
+
+// The titles of the inputs whose cells are empty where the window would mark the field as not
+// read, so that the calculation would go on with a value nobody gave ("時間指定１ 放射線量、年齢"),
+// and of time point 1 without its date; empty when there is none.
+std::string RowReader::emptyButNeeded(std::span<const std::string> cells,
+                                      const calc::CalculationFields& fields) const {
+    const auto emptyInput = [&](std::size_t i) {
+        return header_.columns[i]->input != nullptr && trimmed(cells[i]).empty();
+    };
+    std::vector<std::size_t> empty;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (emptyInput(i))
+            empty.push_back(i);
+    if (empty.empty())
+        return {};
+    const std::vector<calc::UnreadInput> unread =
+        calc::unreadInputs(fields, calc::ReadExposureInputs(fields));
+    std::string titles;
+    for (const std::size_t i : empty) {
+        const calc::Input input = header_.columns[i]->input->input;
+        const bool marked = std::any_of(unread.begin(), unread.end(),
+                                        [input](const auto& u) { return u.input == input; });
+        if (marked || input == calc::Input::FirstPointDay)
+            appendTitle(titles, input);
+    }
+    return titles;
 }
 
 bool RowReader::readCell(const InputColumn& column, const std::string& cell,
@@ -169,12 +259,19 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
     case CellKind::PassedThrough:
         out.id = cell;
         return true;
+    case CellKind::Kept:
+    case CellKind::Unnamed:
+        return true;
     case CellKind::Number:
     case CellKind::WholeNumber: {
-        // An empty cell reads as an empty field does in the window.
+        // An empty cell empties the field; whether the calculation needs it is decided once the
+        // row is read.
+        if (cell.empty()) {
+            out.fields.*column.input->text = cell;
+            return true;
+        }
         const bool reads =
-            cell.empty() ||
-            (column.kind == CellKind::Number ? readsAsNumber(cell) : readsAsWholeNumber(cell));
+            column.kind == CellKind::Number ? readsAsNumber(cell) : readsAsWholeNumber(cell);
         if (!reads)
             return false;
         out.fields.*column.input->text = cell;

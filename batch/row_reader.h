@@ -5,12 +5,14 @@
 #include "batch/columns.h"
 #include "calc/inputs.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace batch {
 
@@ -25,6 +27,7 @@ std::optional<std::chrono::year_month_day> readDate(std::string_view text);
 
 struct RowReading {
     std::string id;
+    std::vector<std::string> kept; // the cells of the kept columns, in the order asked
     calc::CalculationFields fields;
     std::string error; // empty when the row reads
 };
@@ -41,13 +44,18 @@ class RowReader {
     bool readCell(const InputColumn& column, const std::string& cell, RowReading& out) const;
     bool readDateCell(const calc::InputDescription& input, const std::string& cell,
                       calc::CalculationFields& fields) const;
+    bool leavesItsFieldAlone(const InputColumn& column, std::span<const std::string> cells) const;
+    std::string emptyButNeeded(std::span<const std::string> cells,
+                               const calc::CalculationFields& fields) const;
+    // The column of an input, or nothing when the header has none.
+    std::optional<std::size_t> columnOf(calc::Input input) const;
+    // The row's cell of an input, or nothing when the header has no column for it.
+    const std::string* cellOf(calc::Input input, std::span<const std::string> cells) const;
 
     const Header& header_;
     std::chrono::year_month_day today_;
     calc::CalculationFields startUp_;
-    std::optional<std::size_t> lifeExpectancyCell_;
-    std::optional<std::size_t> ageCell_;
-    std::optional<std::size_t> sexCell_;
+    std::array<std::optional<std::size_t>, calc::InputCount> inputCells_;
 };
 
 } // namespace batch

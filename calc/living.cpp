@@ -1,5 +1,6 @@
 #include "calc/living.h"
 
+#include "calc/parse.h"
 #include "calc/types.h"
 
 namespace calc {
@@ -21,6 +22,10 @@ const LivingPreset* presetOf(const ExposureInputs& inputs) {
         }
     }
     return nullptr;
+}
+
+bool livingConditionsHalfGiven(std::string_view hoursOutdoorsText, std::string_view shieldingText) {
+    return isBlank(hoursOutdoorsText) != isBlank(shieldingText);
 }
 
 } // namespace calc

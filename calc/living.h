@@ -6,6 +6,7 @@
 #include "calc/types.h"
 
 #include <array>
+#include <string_view>
 
 namespace calc {
 
@@ -13,6 +14,12 @@ namespace calc {
 // the outdoor dose rate received indoors. Written as 1 − (24 − h)(1 − s) / 24, which is exactly 1
 // for h = 24 or s = 1, so that a day wholly outdoors leaves every figure as it is.
 double contaminationDoseFactor(double hoursOutdoors, double shieldingFactor);
+
+// Hours outdoors without a shielding factor, or a factor without hours, would correct nothing at
+// all: the two are given together or not at all. True when one text is blank and the other not.
+bool livingConditionsHalfGiven(std::string_view hoursOutdoorsText, std::string_view shieldingText);
+inline constexpr const char* LivingConditionsHalfGivenMessage =
+    "片方だけでは補正されません。両方を入れるか、両方を空欄にしてください";
 
 // A choice of living conditions, with the source of its figures.
 struct LivingPreset {

@@ -129,8 +129,11 @@ std::string valueText(const InputDescription& input, const calc::CalculationFiel
 
 bool hasColumn(const batch::Header& header, const InputDescription* input) {
     return std::any_of(
-        header.columns.begin(), header.columns.end(),
-        [input](const batch::InputColumn* column) { return column->input == input; });
+        header.columns.begin(), header.columns.end(), [input](const batch::InputColumn* column) {
+            // Of the columns without an input, only the id's counts.
+            return column->input == input &&
+                   (input != nullptr || column->kind == batch::CellKind::PassedThrough);
+        });
 }
 
 bool sameOutcome(const calc::CalculationOutcome& a, const calc::CalculationOutcome& b) {
@@ -319,7 +322,9 @@ result::Result<std::vector<std::string>> caseCells(const batch::Header& header,
     std::vector<std::string> cells;
     for (const batch::InputColumn* column : header.columns) {
         if (column->input == nullptr) {
-            cells.push_back(inputs.id);
+            // A column without a title, after the last one, stays empty.
+            cells.push_back(column->kind == batch::CellKind::PassedThrough ? inputs.id
+                                                                           : std::string());
             continue;
         }
         result::Result<std::string> cell = inputCell(*column->input, inputs, read);

@@ -285,7 +285,10 @@ TEST_P(RowError, IsTheRowsStatusAndTheNextRowReads) {
     const RowErrorCase& c = GetParam();
     const std::size_t columns =
         static_cast<std::size_t>(std::count(c.header.begin(), c.header.end(), ',')) + 1;
-    const std::string nextRow = "next" + std::string(columns - 1, ',') + "\n";
+    std::string nextRow = "next";
+    for (std::size_t i = 1; i < columns; ++i)
+        nextRow += ",1";
+    nextRow += "\n";
     const RunResult run = runOn(c.header + "\n" + c.row + "\n" + nextRow);
     const auto rows = rowsOf(run.output);
     ASSERT_EQ(rows.size(), 2u);
@@ -310,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowErrorCase{"QuotedCellPastItsLimit", "id,age",
                      "\"" + repeated('\n', batch::MaxCellBytes + 1) + "\",3",
                      "2行目 id: セルが上限の 1 MiB を超えています"},
-        RowErrorCase{"RowPastItsLimit", "id,reading1,reading2,background,threshold",
+        RowErrorCase{"RowPastItsLimit", "id,reading1,half_life1,age,life_expectancy",
                      repeated('1', batch::MaxCellBytes) + "," + repeated('1', batch::MaxCellBytes) +
                          "," + repeated('1', batch::MaxCellBytes) + "," +
                          repeated('1', batch::MaxCellBytes) + ",1",
@@ -427,8 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"FullWidthNumberAsANumber", "reading1", "０.２５", "reading1", "0.25"},
         EchoCase{"WholeNumberAsAnInteger", "age", "７", "age", "7"},
         EchoCase{"ColumnLeftOutAtItsStartUpValue", "age", "30", "reading1", "0.15"},
-        EchoCase{"EmptyNumberCellAtTheValueAnEmptyFieldCountsAs", "background", "", "background",
-                 "0.04"},
+        EchoCase{"EmptyLifeExpectancyAtItsStartUpValue", "life_expectancy", "", "life_expectancy",
+                 "58.87"},
         EchoCase{"ShareCompletedToAHundred", "method,percent1", "mix,30", "percent2", "70"},
         EchoCase{"LifeExpectancyLookedUpFromAgeAndSex", "age,sex", "20,male", "life_expectancy",
                  "58.8699989318848"},
@@ -436,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "μSV/h"},
         EchoCase{"MethodByAsciiNameAsTheWindowNamesIt", "method", "none", "method", "減衰なし"},
         EchoCase{"DateWithSlashes", "date1", "2024/5/1", "date1", "2024-05-01"},
-        EchoCase{"EmptyFirstDateIsTheAccidentDay", "date1", "", "date1", "2011-03-11"},
+        EchoCase{"FirstDateLeftOutIsTheAccidentDay", "age", "30", "date1", "2011-03-11"},
         EchoCase{"EmptySecondDateIsToday", "date2", "", "date2", "2024-06-01"},
         EchoCase{"LastDayOfStayGiven", "stay_end", "2024-12-31", "stay_end", "2024-12-31"},
         EchoCase{"LastDayOfStayNotGiven", "stay_end", "", "stay_end", ""},

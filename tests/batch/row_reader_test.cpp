@@ -5,6 +5,7 @@
 #include "batch/row_reader.h"
 #include "calc/inputs.h"
 #include "calc/life.h"
+#include "calc/living.h"
 
 #include "tests/support/utf8_text.h"
 
@@ -84,8 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                  textOf(&CalculationFields::firstReadingText), " 0.2 "},
         ReadCase{"ExponentNumber", "iodine_water", "1.5e3",
                  textOf(&CalculationFields::iodineWaterText), "1.5e3"},
-        ReadCase{"EmptyNumberIsAnEmptyField", "background", "",
-                 textOf(&CalculationFields::backgroundText), ""},
         ReadCase{"FullWidthAge", "年齢", "７", textOf(&CalculationFields::ageText), "７"},
         ReadCase{"AsciiMethod", "method", "two-point-mix", itemOf(&CalculationFields::method), "4"},
         ReadCase{"JapaneseMethod", "計算方法", "減衰なし", itemOf(&CalculationFields::method), "0"},
@@ -105,12 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "-1"},
         ReadCase{"SlashDateTomorrow", "date1", "2024/6/2", dayOf(&CalculationFields::firstPointDay),
                  "1"},
-        ReadCase{"EmptyFirstDateIsTheAccidentDay", "時間指定１", "",
-                 dayOf(&CalculationFields::firstPointDay), std::to_string(AccidentDayOffset)},
         ReadCase{"LeapDay", "date2", "2024-02-29", dayOf(&CalculationFields::secondPointDay),
                  "-93"},
         ReadCase{"EmptySecondDateIsToday", "date2", "", dayOf(&CalculationFields::secondPointDay),
                  "0"},
+        ReadCase{"EmptyNumberTheMethodDoesNotReadIsAnEmptyField", "reading2", "",
+                 textOf(&CalculationFields::secondReadingText), ""},
+        ReadCase{"EmptyFoodIsAnEmptyField", "caesium_water", "",
+                 textOf(&CalculationFields::caesiumWaterText), ""},
+        ReadCase{"EmptyLifeExpectancyKeepsTheStartUpValue", "life_expectancy", "",
+                 textOf(&CalculationFields::lifeExpectancyText), "58.87"},
         ReadCase{"StayEndChecksTheBox", "最終滞在日", "2024-06-11", stayEnd(), "checked 10"},
         ReadCase{"StayEndInThePast", "stay_end", "2024-05-22", stayEnd(), "checked -10"},
         ReadCase{"EmptyStayEndLeavesTheBoxClear", "stay_end", "", stayEnd(), "clear"},
@@ -173,6 +176,167 @@ TEST(MixShares, EachShareEnteredWritesTheOthersComplement) {
     EXPECT_EQ(both.fields.percent2Text, "30");
 }
 
+// An empty share beside a given one gets its complement, in either column order.
+TEST(MixShares, AnEmptyShareIsTheRestOfTheOther) {
+    for (const auto& [titles, cells] :
+         std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+             {{"method", "percent1", "percent2"}, {"mix", "30", ""}},
+             {{"method", "percent2", "percent1"}, {"mix", "", "30"}},
+         }) {
+        const batch::RowReading row = readRow(titles, cells);
+        EXPECT_EQ(utf8(row.error), utf8(""));
+        EXPECT_EQ(row.fields.percent1Text, "30");
+        EXPECT_EQ(row.fields.percent2Text, "70");
+    }
+}
+
+// A present but empty cell is an error of its row where the window would mark the field as not
+// read and go on with a value nobody gave, and for time point 1's date; every other empty cell
+// means what it means in the window (none, today, off, the start-up item, the lookup).
+struct EmptyCellCase {
+    const char* name;
+    std::vector<std::string> titles;
+    std::vector<std::string> cells;
+    std::string error; // empty where the row reads
+};
+
+class EmptyCells : public testing::TestWithParam<EmptyCellCase> {};
+
+TEST_P(EmptyCells, AreAnErrorOnlyWhereTheCalculationNeedsTheValue) {
+    const EmptyCellCase& c = GetParam();
+    EXPECT_EQ(utf8(readRow(c.titles, c.cells, 8).error), utf8(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, EmptyCells,
+    testing::Values(
+        EmptyCellCase{"Reading", {"reading1"}, {""}, "8行目 時間指定１ 放射線量: 空欄です"},
+        EmptyCellCase{"FirstDate", {"date1"}, {""}, "8行目 時間指定１: 空欄です"},
+        EmptyCellCase{"FirstDateOfSpaces", {"時間指定１"}, {" "}, "8行目 時間指定１: 空欄です"},
+        EmptyCellCase{"Background", {"background"}, {""}, "8行目 自然放射線: 空欄です"},
+        EmptyCellCase{"Threshold", {"threshold"}, {""}, "8行目 計算閾値: 空欄です"},
+        EmptyCellCase{"Age", {"age", "sex"}, {"", "女"}, "8行目 年齢: 空欄です"},
+        EmptyCellCase{
+            "HalfLifeOfTheGivenHalfLife", {"half_life1"}, {""}, "8行目 核種１ 半減期: 空欄です"},
+        EmptyCellCase{"SecondHalfLifeOfAMix",
+                      {"method", "half_life2"},
+                      {"two-point-mix", ""},
+                      "8行目 核種2 半減期: 空欄です"},
+        EmptyCellCase{"SecondReadingOfTwoPoints",
+                      {"method", "reading2"},
+                      {"two-point", ""},
+                      "8行目 時間指定２ 放射線量: 空欄です"},
+        EmptyCellCase{"BothSharesOfAMix",
+                      {"method", "percent1", "percent2"},
+                      {"mix", "", ""},
+                      "8行目 核種１ 割合(%)、核種2 割合(%): 空欄です"},
+        EmptyCellCase{"TheOnlyShareOfAMix",
+                      {"method", "percent2"},
+                      {"mix", ""},
+                      "8行目 核種2 割合(%): 空欄です"},
+        EmptyCellCase{"EveryEmptyNeededCellInColumnOrder",
+                      {"age", "id", "reading1", "caesium_water"},
+                      {"", "p", "", ""},
+                      "8行目 年齢、時間指定１ 放射線量: 空欄です"},
+        EmptyCellCase{"ANeededCellThatDoesNotReadComesFirst",
+                      {"reading1", "age"},
+                      {"", "x"},
+                      "8行目 age: \"x\" は整数として読めません"},
+        EmptyCellCase{"SecondReadingTheMethodDoesNotRead", {"reading2"}, {""}, ""},
+        EmptyCellCase{"HalfLifeWithoutDecay", {"method", "half_life1"}, {"none", ""}, ""},
+        EmptyCellCase{"HalfLifeOfTwoPoints", {"method", "half_life1"}, {"two-point", ""}, ""},
+        EmptyCellCase{"SharesTheMethodSolves",
+                      {"method", "percent1", "percent2"},
+                      {"two-point-mix", "", ""},
+                      ""},
+        EmptyCellCase{"SharesOfTheGivenHalfLife", {"percent1", "percent2"}, {"", ""}, ""},
+        EmptyCellCase{"SecondDate", {"date2"}, {""}, ""},
+        EmptyCellCase{"LastDayOfStay", {"stay_end"}, {""}, ""},
+        EmptyCellCase{"LifeExpectancy", {"life_expectancy"}, {""}, ""},
+        EmptyCellCase{"Food",
+                      {"iodine_vegetables", "iodine_water", "caesium_vegetables", "caesium_water",
+                       "plutonium_vegetables", "plutonium_water"},
+                      {"", "", "", "", "", ""},
+                      ""},
+        EmptyCellCase{"LivingConditions",
+                      {"hours_outdoors", "shielding", "food_coefficients"},
+                      {"", "", ""},
+                      ""},
+        EmptyCellCase{
+            "Lists", {"method", "half_life1_unit", "reading1_unit", "sex"}, {"", "", "", ""}, ""},
+        EmptyCellCase{"Id", {"id"}, {""}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Hours outdoors without a shielding factor, or the reverse, would correct nothing: the row is
+// refused rather than calculated as a day wholly outdoors.
+struct LivingPairCase {
+    const char* name;
+    std::vector<std::string> titles;
+    std::vector<std::string> cells;
+    bool refused;
+};
+
+class LivingConditionsPair : public testing::TestWithParam<LivingPairCase> {};
+
+TEST_P(LivingConditionsPair, IsGivenWholeOrNotAtAll) {
+    const LivingPairCase& c = GetParam();
+    const std::string refusal = "4行目 屋外にいる時間、屋内の遮蔽係数: " +
+                                std::string(calc::LivingConditionsHalfGivenMessage);
+    EXPECT_EQ(utf8(readRow(c.titles, c.cells, 4).error), utf8(c.refused ? refusal : ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LivingConditionsPair,
+    testing::Values(
+        LivingPairCase{"Both", {"hours_outdoors", "shielding"}, {"8", "0.4"}, false},
+        LivingPairCase{"Neither", {"hours_outdoors", "shielding"}, {"", ""}, false},
+        LivingPairCase{"HoursWithAnEmptyFactor", {"hours_outdoors", "shielding"}, {"8", ""}, true},
+        LivingPairCase{
+            "FactorWithEmptyHours", {"屋外にいる時間", "屋内の遮蔽係数"}, {"", "0.4"}, true},
+        LivingPairCase{"HoursWithoutAFactorColumn", {"hours_outdoors"}, {"8"}, true},
+        LivingPairCase{"FactorWithoutAnHoursColumn", {"shielding"}, {"0.4"}, true},
+        LivingPairCase{
+            "FactorOfSpacesIsEmpty", {"hours_outdoors", "shielding"}, {"24", " "}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Columns that are no input of the calculation: kept ones carried as they are, and untitled ones
+// after the last title, as spreadsheets save them, which hold nothing.
+TEST(OtherColumns, KeptCellsComeInTheOrderAsked) {
+    const result::Result<batch::Header> header = batch::readHeader(
+        std::vector<std::string>{"住所", "id", "address", "age"}, {{"address", "住所"}, true});
+    ASSERT_TRUE(header.ok()) << header.error();
+    batch::RowReading row;
+    batch::RowReader(*header, Today)
+        .read(std::vector<std::string>{"東京", "p", "=1", "30"}, 2, row);
+    EXPECT_EQ(utf8(row.error), utf8(""));
+    EXPECT_EQ(utf8(row.kept), utf8(std::vector<std::string>{"=1", "東京"}));
+    EXPECT_EQ(row.fields.ageText, "30");
+}
+
+struct UnnamedCase {
+    const char* name;
+    std::vector<std::string> cells;
+    std::string error;
+};
+
+class UnnamedColumns : public testing::TestWithParam<UnnamedCase> {};
+
+TEST_P(UnnamedColumns, HoldNothing) {
+    const std::vector<std::string> titles{"id", "age", "", " "};
+    EXPECT_EQ(utf8(readRow(titles, GetParam().cells, 6).error), utf8(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnnamedColumns,
+    testing::Values(UnnamedCase{"Empty", {"p", "30", "", ""}, ""},
+                    UnnamedCase{"AValue",
+                                {"p", "30", "", "x"},
+                                "6行目 4列目: 見出しのない列に \"x\" があります"},
+                    UnnamedCase{"ASpace",
+                                {"p", "30", " ", ""},
+                                "6行目 3列目: 見出しのない列に \" \" があります"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RowShape, AWrongNumberOfCellsIsAnErrorKeepingTheId) {
     const batch::RowReading row = readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
     EXPECT_EQ(utf8(row.error), utf8("5行目: 列の数が3で、見出しの2と違います"));
@@ -214,16 +378,18 @@ TEST_P(LifeExpectancyLookUp, IsTheWindowsLookUpOfAgeAndSex) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LifeExpectancyLookUp,
-    testing::Values(
-        LookUpCase{"AgeAndSex",
-                   {"age", "sex", "life_expectancy"},
-                   {"７", "女", ""},
-                   "７",
-                   calc::Sex::Female},
-        LookUpCase{"SexOnly", {"sex"}, {"男"}, "20", calc::Sex::Male},
-        LookUpCase{"StartUpAgeTypedAgain", {"年齢"}, {"20"}, "20", calc::Sex::Male},
-        LookUpCase{
-            "EmptyAgeFieldReadsAsTwenty", {"age", "sex"}, {"", "female"}, "", calc::Sex::Female}),
+    testing::Values(LookUpCase{"AgeAndSex",
+                               {"age", "sex", "life_expectancy"},
+                               {"７", "女", ""},
+                               "７",
+                               calc::Sex::Female},
+                    LookUpCase{"SexOnly", {"sex"}, {"男"}, "20", calc::Sex::Male},
+                    LookUpCase{"StartUpAgeTypedAgain", {"年齢"}, {"20"}, "20", calc::Sex::Male},
+                    LookUpCase{"AgeOnlyWithAnEmptyLifeExpectancy",
+                               {"life_expectancy", "age"},
+                               {"", "7"},
+                               "7",
+                               calc::Sex::Male}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowDefaults, EmptySexCellChangesNothing) {
@@ -333,7 +499,58 @@ INSTANTIATE_TEST_SUITE_P(
                    {"age", "agee", "年齢", "性別", "sex"},
                    "見出し行: \"agee\" (近いのは age) という列はありません。\"年齢\"、\"sex\" "
                    "の列が二つあります"},
-        HeaderCase{"EmptyHeader", {""}, "見出し行に列名がありません"}),
+        HeaderCase{"EmptyHeader", {""}, "見出し行に列名がありません"},
+        HeaderCase{"OnlyUntitledColumns", {"", " ", ""}, "見出し行に列名がありません"},
+        HeaderCase{"UntitledColumnsAfterTheLastTitle", {"id", "age", "", "\u3000"}, ""},
+        HeaderCase{"UntitledColumnBeforeATitle",
+                   {"id", "", "age", ""},
+                   "見出し行: \"\" という列はありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Headers beside the columns halvenor-batch is asked to keep (--keep).
+struct KeptHeaderCase {
+    const char* name;
+    std::vector<std::string> titles;
+    std::vector<std::string> kept;
+    std::string error; // up to the list of accepted names; empty for a header that reads
+};
+
+class KeptHeaders : public testing::TestWithParam<KeptHeaderCase> {};
+
+TEST_P(KeptHeaders, AreReadOrRefused) {
+    const result::Result<batch::Header> header =
+        batch::readHeader(GetParam().titles, {GetParam().kept, true});
+    if (GetParam().error.empty()) {
+        EXPECT_TRUE(header.ok()) << header.error();
+        return;
+    }
+    ASSERT_FALSE(header.ok());
+    EXPECT_EQ(utf8(header.error().substr(0, header.error().find(AcceptedListStart))),
+              utf8(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptHeaders,
+    testing::Values(
+        KeptHeaderCase{"KeptTitleWrittenOtherwise", {"id", "\u3000住所 "}, {"住所"}, ""},
+        KeptHeaderCase{"KeptColumnMissing",
+                       {"id", "age"},
+                       {"address", "age2"},
+                       "見出し行: --keep の \"address\"、\"age2\" という列がありません"},
+        KeptHeaderCase{"KeptColumnTwice",
+                       {"address", "address"},
+                       {"address"},
+                       "見出し行: \"address\" の列が二つあります"},
+        KeptHeaderCase{"UnknownColumnPointsToKeep",
+                       {"address", "weight"},
+                       {"address"},
+                       "見出し行: \"weight\" という列はありません。"
+                       "計算の入力でない列は --keep 列名 で出力に写せます"},
+        KeptHeaderCase{"UnknownColumnWithoutKeep",
+                       {"id", "address"},
+                       {},
+                       "見出し行: \"address\" という列はありません。"
+                       "計算の入力でない列は --keep 列名 で出力に写せます"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The list that ends the message names every column of the table by its title and ASCII name, in

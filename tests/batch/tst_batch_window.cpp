@@ -106,6 +106,8 @@ void enter(MainWindowFixture& f, const batch::InputColumn& column, const std::st
     }
     case batch::CellKind::Option:
     case batch::CellKind::PassedThrough:
+    case batch::CellKind::Kept:
+    case batch::CellKind::Unnamed:
         return;
     }
 }

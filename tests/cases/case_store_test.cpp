@@ -406,6 +406,11 @@ INSTANTIATE_TEST_SUITE_P(
                  batch::Encoding::Cp932, "\r\n", 3},
         TownFile{"OldMacLineEnds", fullHeader(batch::Encoding::Utf8) + "\r", batch::Encoding::Utf8,
                  "\r", 2},
+        // Untitled columns after the last title, as spreadsheets save them, stay empty.
+        TownFile{"TrailingUntitledColumns",
+                 "\xEF\xBB\xBF" + fullHeader(batch::Encoding::Utf8) + ",,\nA" +
+                     std::string(27, ',') + "\n",
+                 batch::Encoding::Utf8, "\n", 3},
         TownFile{"AsciiNamesInAnotherOrderAndBlankLines",
                  AsciiHeader + "\n\"a row\nof two lines\",,,,,,,,,,,,,,,,,,,,,,,,,\n\n\n",
                  batch::Encoding::Utf8, "\n", 5}),

@@ -291,6 +291,8 @@ const char* cellWord(batch::CellKind kind) {
     case batch::CellKind::Option:
         return "範囲内の数値";
     case batch::CellKind::PassedThrough:
+    case batch::CellKind::Kept:
+    case batch::CellKind::Unnamed:
         break;
     }
     return "文字";
