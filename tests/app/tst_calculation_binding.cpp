@@ -33,6 +33,15 @@ calc::CalculationFields freshStartFields(const MainWindow& form) {
     return fields;
 }
 
+// A two-point mix whose readings, 30 days apart, halve: it solves and writes both shares.
+void calculateTwoPointMix(MainWindowFixture& f) {
+    f.edit("Edit1")->setText("30");
+    f.choose("RadioGroup1", 4);
+    f.type("Edit4", "1");
+    f.type("Edit5", "0.5");
+    f.click("Button4");
+}
+
 const char* controlName(calc::Output output) {
     return layout::controlShowing(output).name;
 }
@@ -257,11 +266,7 @@ void CalculationBindingTest::infiniteStayEndRateKeepsEveryResult() {
 
 void CalculationBindingTest::derivedSharesAreNotComplemented() {
     MainWindowFixture f;
-    f.edit("Edit1")->setText("30");
-    f.choose("RadioGroup1", 4);
-    f.type("Edit4", "1");
-    f.type("Edit5", "0.5");
-    f.click("Button4");
+    calculateTwoPointMix(f);
     QVERIFY(f.desktop.errors.isEmpty());
     QVERIFY(f.desktop.messages.isEmpty());
     // Each share shows the calculation's own text; complementing one would rewrite it as 100
@@ -329,11 +334,7 @@ void CalculationBindingTest::fieldsKeepTheirExplanations() {
     QCOMPARE(f.edit("Edit34")->toolTip(), share);
     QCOMPARE(f.edit("Edit35")->toolTip(), share);
     // A two-point mix writes both shares and the verdict.
-    f.edit("Edit1")->setText("30");
-    f.choose("RadioGroup1", 4);
-    f.type("Edit4", "1");
-    f.type("Edit5", "0.5");
-    f.click("Button4");
+    calculateTwoPointMix(f);
     QVERIFY(f.desktop.errors.isEmpty());
     QVERIFY(!f.text("Edit24").isEmpty());
     QCOMPARE(f.edit("Edit24")->toolTip(), note);
