@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* OwnToolTipProperty = "ownToolTip";
+
 // Qt's line edit starts its text this far inside the contents rectangle.
 constexpr int LineEditIndent = 2;
 
@@ -63,6 +65,11 @@ bool fieldShowsWhole(const QLineEdit* field, const QString& text) {
 
 } // namespace
 
+void setOwnToolTip(QWidget* control, const QString& tip) {
+    control->setProperty(OwnToolTipProperty, tip);
+    control->setToolTip(tip);
+}
+
 void writeFieldText(QLineEdit* field, const QString& text) {
     // Rewriting the same text would raise no change either, but would lay the text out again:
     // most of what a pointer move over the graph costs.
@@ -72,7 +79,10 @@ void writeFieldText(QLineEdit* field, const QString& text) {
     }
     field->setText(text);
     field->setCursorPosition(0);
-    const QString tip = fieldShowsWhole(field, text) ? QString() : text;
+    const QString own = field->property(OwnToolTipProperty).toString();
+    const QString tip = fieldShowsWhole(field, text) ? own
+                        : own.isEmpty()              ? text
+                                                     : text + QStringLiteral("\n\n") + own;
     if (field->toolTip() != tip) {
         field->setToolTip(tip);
     }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/desktop_services.h"
+#include "app/field_text.h"
 #include "app/internal_error.h"
 #include "app/project_pages.h"
 #include "app/unread_marks.h"
@@ -164,7 +165,7 @@ void placeControl(const layout::Control& spec, QWidget& window, MainControls& ui
                spec.slot);
     widget->setObjectName(fromUtf8(spec.name));
     widget->setAccessibleName(fromUtf8(spec.accessibleName));
-    widget->setToolTip(fromUtf8(spec.toolTip));
+    setOwnToolTip(widget, fromUtf8(spec.toolTip));
     widget->setEnabled(!(spec.flags & layout::Disabled));
     if (spec.colour != 0) {
         colourLabel(ui.*std::get<QLabel * MainControls::*>(spec.slot), spec.colour,

@@ -2,6 +2,7 @@
 
 #include "calc/caution.h"
 #include "calc/inputs.h"
+#include "calc/mix_percent.h"
 #include "calc/names.h"
 #include "calc/output_table.h"
 #include "calc/risks.h"
@@ -61,12 +62,12 @@ constexpr std::array Controls{
     Control{.kind = K::Label, .name = "Label33", .slot = &MainControls::nuclide1Caption, .place = {108, 40, 35, 12}, .text = "核種１", .flags = Bold, .colour = look::Nuclide1Line},
     Control{.kind = K::Edit, .name = "Edit6", .slot = &MainControls::halfLife1, .place = {144, 36, 69, 20}, .text = startUpText(In::HalfLife1), .accessibleName = title(In::HalfLife1)},
     Control{.kind = K::Combo, .name = "ComboBox4", .slot = &MainControls::halfLife1Unit, .place = {220, 36, 65, 20}, .items = Items::HalfLife, .item = startUpItem(In::HalfLife1Unit), .accessibleName = title(In::HalfLife1Unit)},
-    Control{.kind = K::Edit, .name = "Edit34", .slot = &MainControls::share1, .place = {288, 36, 69, 20}, .text = startUpText(In::Percent1), .flags = Disabled, .accessibleName = title(In::Percent1)},
+    Control{.kind = K::Edit, .name = "Edit34", .slot = &MainControls::share1, .place = {288, 36, 69, 20}, .text = startUpText(In::Percent1), .flags = Disabled, .accessibleName = title(In::Percent1), .toolTip = calc::MixShareExplanation},
     Control{.kind = K::Edit, .name = "Edit40", .slot = &MainControls::graphShare1, .place = {360, 36, 69, 20}, .text = "100", .flags = Disabled | ReadOnly, .accessibleName = "核種１ グラフ上の割合(%)"},
     Control{.kind = K::Label, .name = "Label34", .slot = &MainControls::nuclide2Caption, .place = {108, 64, 33, 12}, .text = "核種2", .flags = Bold, .colour = look::Nuclide2Line},
     Control{.kind = K::Edit, .name = "Edit33", .slot = &MainControls::halfLife2, .place = {144, 60, 69, 20}, .text = startUpText(In::HalfLife2), .flags = Disabled, .accessibleName = title(In::HalfLife2)},
     Control{.kind = K::Combo, .name = "ComboBox6", .slot = &MainControls::halfLife2Unit, .place = {220, 60, 65, 20}, .items = Items::HalfLife, .item = startUpItem(In::HalfLife2Unit), .flags = Disabled, .accessibleName = title(In::HalfLife2Unit)},
-    Control{.kind = K::Edit, .name = "Edit35", .slot = &MainControls::share2, .place = {288, 60, 69, 20}, .text = startUpText(In::Percent2), .flags = Disabled, .accessibleName = title(In::Percent2)},
+    Control{.kind = K::Edit, .name = "Edit35", .slot = &MainControls::share2, .place = {288, 60, 69, 20}, .text = startUpText(In::Percent2), .flags = Disabled, .accessibleName = title(In::Percent2), .toolTip = calc::MixShareExplanation},
     Control{.kind = K::Edit, .name = "Edit41", .slot = &MainControls::graphShare2, .place = {360, 60, 69, 20}, .text = "0", .flags = Disabled | ReadOnly, .accessibleName = "核種2 グラフ上の割合(%)"},
     // Not of the design: the half-life list for those who do not know the double click, in the
     // free strip under the half-life fields.

@@ -8,6 +8,12 @@
 
 namespace calc {
 
+// What a share of the mix is a share of, for the share fields' tooltips and the manual: the mix
+// splits the excess dose rate at time point 1, not the activity.
+inline constexpr const char* MixShareExplanation =
+    "時間指定１の日の、自然放射線を超える線量率(事故で増えた分)のうち、この核種による分の"
+    "割合(%)です。放射能(Bq)の割合ではありません。";
+
 // The text of the other share field when one reads `ownText`. A share above 100 or below 0 (or
 // unreadable as a number above 0) counts as `outOfRange` for the complement only.
 std::string complementPercentText(std::string_view ownText, double outOfRange);

@@ -61,10 +61,13 @@ inline constexpr VerdictStep VerdictLadder[] = {
 inline constexpr const char* HighestVerdict = "非常に危険な数値です";
 
 // The third step's message holds where it is shown, but its disappearing above 10 mSv is no
-// threshold passed: every place that explains the verdict says so.
+// threshold passed: every place that explains the verdict says so. The threshold is that of
+// tissue reactions; the cancer risk after exposure in the womb has none.
 inline constexpr const char* EmbryoThresholdNote =
-    "胎児への影響は約 100 mGy 未満では見込まれません(ICRP Publication 103、環境省)。"
-    "判定の 10 mSv を超えても、しきい値は超えていません。";
+    "胎児の奇形・流産などの組織反応は約 100 mGy 未満では見込まれません"
+    "(ICRP Publication 103、環境省)。判定の 10 mSv を超えても、このしきい値は超えていません。"
+    "一方、胎内で受けた被曝によるがんのリスクには、ICRP Publication 103 はしきい値を置かず、"
+    "線量に応じて増えるとしています。";
 
 struct Verdict {
     std::string message;

@@ -6,6 +6,7 @@
 #include "calc/calculator.h"
 #include "calc/caution.h"
 #include "calc/inputs.h"
+#include "calc/mix_percent.h"
 #include "calc/risks.h"
 #include "calc/shown_results.h"
 #include "tests/calc/window_fields.h"
@@ -30,6 +31,15 @@ calc::CalculationFields freshStartFields(const MainWindow& form) {
     fields.secondPointDay = form.state().SecondPointDay;
     fields.accidentDay = form.state().FirstPointDay; // time point 1 starts on the accident day
     return fields;
+}
+
+// A two-point mix whose readings, 30 days apart, halve: it solves and writes both shares.
+void calculateTwoPointMix(MainWindowFixture& f) {
+    f.edit("Edit1")->setText("30");
+    f.choose("RadioGroup1", 4);
+    f.type("Edit4", "1");
+    f.type("Edit5", "0.5");
+    f.click("Button4");
 }
 
 const char* controlName(calc::Output output) {
@@ -68,7 +78,7 @@ class CalculationBindingTest : public QObject {
     void infiniteStayEndRateKeepsEveryResult();
     void verdictColour_data();
     void verdictColour();
-    void verdictExplainsItsThirdStep();
+    void fieldsKeepTheirExplanations();
     void cautionFollowsCompletedCalculations();
 };
 
@@ -256,11 +266,7 @@ void CalculationBindingTest::infiniteStayEndRateKeepsEveryResult() {
 
 void CalculationBindingTest::derivedSharesAreNotComplemented() {
     MainWindowFixture f;
-    f.edit("Edit1")->setText("30");
-    f.choose("RadioGroup1", 4);
-    f.type("Edit4", "1");
-    f.type("Edit5", "0.5");
-    f.click("Button4");
+    calculateTwoPointMix(f);
     QVERIFY(f.desktop.errors.isEmpty());
     QVERIFY(f.desktop.messages.isEmpty());
     // Each share shows the calculation's own text; complementing one would rewrite it as 100
@@ -310,13 +316,30 @@ void CalculationBindingTest::verdictColour() {
     QCOMPARE(f.edit("Edit24")->palette().color(QPalette::Text), windowText);
 }
 
-// The verdict's tooltip says what the step at 10 mSv does not mean.
-void CalculationBindingTest::verdictExplainsItsThirdStep() {
+// The verdict's tooltip says what the step at 10 mSv does not mean: the threshold of tissue
+// reactions, beside a cancer risk without one; the share fields say what they are shares of. Each
+// keeps its explanation when the calculation writes the field.
+void CalculationBindingTest::fieldsKeepTheirExplanations() {
     MainWindowFixture f;
-    const QString tip = f.edit("Edit24")->toolTip();
-    QCOMPARE(tip, QString::fromUtf8(calc::EmbryoThresholdNote));
-    QVERIFY(tip.contains(QStringLiteral("100 mGy")));
-    QVERIFY(tip.contains(QStringLiteral("10 mSv")));
+    const QString note = QString::fromUtf8(calc::EmbryoThresholdNote);
+    const QString share = QString::fromUtf8(calc::MixShareExplanation);
+    for (const QString& needed :
+         {QStringLiteral("100 mGy"), QStringLiteral("10 mSv"), QStringLiteral("組織反応"),
+          QStringLiteral("がんのリスク"), QStringLiteral("しきい値を置かず")}) {
+        QVERIFY2(note.contains(needed), qPrintable(needed));
+    }
+    QVERIFY(share.contains(QStringLiteral("時間指定１の日の、自然放射線を超える線量率")));
+    QVERIFY(share.contains(QStringLiteral("放射能(Bq)の割合ではありません")));
+    QCOMPARE(f.edit("Edit24")->toolTip(), note);
+    QCOMPARE(f.edit("Edit34")->toolTip(), share);
+    QCOMPARE(f.edit("Edit35")->toolTip(), share);
+    // A two-point mix writes both shares and the verdict.
+    calculateTwoPointMix(f);
+    QVERIFY(f.desktop.errors.isEmpty());
+    QVERIFY(!f.text("Edit24").isEmpty());
+    QCOMPARE(f.edit("Edit24")->toolTip(), note);
+    QCOMPARE(f.edit("Edit34")->toolTip(), share);
+    QCOMPARE(f.edit("Edit35")->toolTip(), share);
 }
 
 // The caution stands beside the results after a completed calculation that needs it, stays when a

@@ -70,6 +70,7 @@ class MainWindowTest : public QObject {
     void tabOrderOnAFreshStart();
     void hiddenControlsStayHidden();
     void memoCitesItsSources();
+    void livingPresetsAreNamedForTheirSources();
     void webButtonsOpenTheirPages();
     void withoutABrowserAMessageSaysWhere_data();
     void withoutABrowserAMessageSaysWhere();
@@ -411,6 +412,37 @@ void MainWindowTest::memoCitesItsSources() {
     QVERIFY(lines[3].contains("https://www.icrp.org/publication.asp?id=ICRP%20Publication%20103"));
     QCOMPARE(lines[4], QStringLiteral("の資料を元にしています。あくまでも参考に。"));
     QVERIFY(lines[5].contains("Halvenor"));
+}
+
+// Each preset of the living conditions is named for what its source says of ground deposits: the
+// 0.2 is that of a small block or brick house, not of a concrete building (whose 0.2 is for
+// airborne clouds).
+void MainWindowTest::livingPresetsAreNamedForTheirSources() {
+    MainWindowFixture f;
+    QStringList names;
+    QString explanations;
+    f.chooseLivingConditions([&names, &explanations](QDialog& dialog) {
+        for (int i = 0;; ++i) {
+            const auto* preset =
+                dialog.findChild<QRadioButton*>(QStringLiteral("LivingPreset%1").arg(i));
+            if (preset == nullptr) {
+                break;
+            }
+            names << preset->text();
+        }
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            explanations += label->text();
+        }
+    });
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("終日屋外(補正なし)"),
+                          QStringLiteral("国の換算(屋外8時間、木造家屋 0.4)"),
+                          QStringLiteral("ブロック・れんが造の家屋(1〜2階建て、屋外8時間、0.2)")}));
+    QVERIFY(!explanations.contains(QStringLiteral("コンクリート")));
+    QVERIFY(
+        explanations.contains(QStringLiteral("付属資料8 表-2(地表に沈着した放射性物質のガンマ線): "
+                                             "ブロックあるいはれんが造の家屋(1〜2階建て)の"
+                                             "低減係数0.2")));
 }
 
 void MainWindowTest::webButtonsOpenTheirPages() {

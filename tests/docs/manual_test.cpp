@@ -14,6 +14,7 @@
 #include "calc/life.h"
 #include "calc/limitations.h"
 #include "calc/living.h"
+#include "calc/mix_percent.h"
 #include "calc/risks.h"
 #include "memory_input.h"
 #include "tests/support/utf8_text.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -161,8 +164,8 @@ const QuotedNumber QuotedNumbers[] = {
     {"Icrp72Plutonium5", calc::Icrp72IngestionCoefficients[5].svPerBq.plutonium},
     {"GovernmentHoursOutdoors", calc::LivingPresets[1].hoursOutdoors},
     {"WoodenHouseShielding", calc::LivingPresets[1].shieldingFactor},
-    {"ConcreteHoursOutdoors", calc::LivingPresets[2].hoursOutdoors},
-    {"ConcreteShielding", calc::LivingPresets[2].shieldingFactor},
+    {"BlockHouseHoursOutdoors", calc::LivingPresets[2].hoursOutdoors},
+    {"BlockHouseShielding", calc::LivingPresets[2].shieldingFactor},
     {"ShortHalfLifeDays", calc::ShortHalfLifeDays},
     {"LateReadingDaysAfterAccident", static_cast<double>(calc::LateReadingDaysAfterAccident)},
 };
@@ -244,12 +247,34 @@ INSTANTIATE_TEST_SUITE_P(
                     QuotedMessage{"MixSharesOutOfRange", calc::MixSharesOutOfRangeMessage},
                     QuotedMessage{"ShortHalfLifeCaution", calc::ShortHalfLifeCaution},
                     QuotedMessage{"EmbryoThresholdNote", calc::EmbryoThresholdNote},
+                    QuotedMessage{"MixShareExplanation", calc::MixShareExplanation},
                     QuotedMessage{"InvalidValue", calc::InvalidValueMessage},
                     QuotedMessage{"ZeroDivide", calc::faultMessage(calc::FaultKind::ZeroDivide)},
                     QuotedMessage{"InvalidOperation",
                                   calc::faultMessage(calc::FaultKind::InvalidOperation)},
                     QuotedMessage{"Overflow", calc::faultMessage(calc::FaultKind::Overflow)}),
     [](const testing::TestParamInfo<QuotedMessage>& info) { return std::string(info.param.name); });
+
+// The manual's Pu-239/240 column, read against the Pu-242 coefficients the calculation uses: the
+// range by which they lie above, in whole percent, is the range the manual states.
+TEST(ManualPlutonium, StatesHowFarPu239And240LieAbovePu242) {
+    int least = 100;
+    int most = 0;
+    for (std::size_t group = 0; group < calc::Icrp72IngestionCoefficients.size(); ++group) {
+        const std::vector<std::string> cells =
+            markedElements("data-plutonium239", std::to_string(group));
+        ASSERT_EQ(cells.size(), 1u) << group;
+        double pu239 = 0;
+        ASSERT_TRUE(readNumber(cells.front(), pu239)) << cells.front();
+        const double pu242 = calc::Icrp72IngestionCoefficients.at(group).svPerBq.plutonium;
+        const int above = static_cast<int>(std::lround((pu239 / pu242 - 1) * 100));
+        least = std::min(least, above);
+        most = std::max(most, above);
+    }
+    const std::string stated =
+        "Pu-242 より " + std::to_string(least) + "〜" + std::to_string(most) + " % 高く";
+    EXPECT_NE(withoutTags(manual()).find(stated), std::string::npos) << stated;
+}
 
 // Stated for the start-up settings, and for the government's conversion with the coefficients by
 // age, as the manual's example of how the living conditions change the statement.
