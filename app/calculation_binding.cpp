@@ -10,6 +10,7 @@
 #include "app/unread_marks.h"
 #include "calc/calculator.h"
 #include "calc/unread_inputs.h"
+#include "dialogs/qt_dates.h"
 #include "look/colours.h"
 
 #include <QButtonGroup>
@@ -119,8 +120,10 @@ calc::CalculationFields MainWindow::gatherCalculationFields() const {
             break;
         }
     }
-    // Not an input but what the window counts from: the accident day, for the caution.
+    // Not inputs but what the window counts from: the accident day, for the caution, and the day
+    // of offset 0, which the answer names dates from.
     fields.accidentDay = accidentDayOffset();
+    fields.today = dialogs::CalendarDateOf(state_.OffsetsCountFrom);
     return fields;
 }
 
@@ -186,6 +189,7 @@ void MainWindow::calculate() {
     // consequence of a value the user never typed.
     unreadMarks_->show(calc::unreadInputs(fields, outcome.inputs));
     showCaution(outcome);
+    showAnswer(outcome);
     keepForReport(fields, outcome);
     showEnding(outcome);
 }

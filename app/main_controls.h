@@ -139,6 +139,8 @@ struct MainControls {
     QPushButton* manualButton = nullptr;
     // Area 8: memo.
     QPlainTextEdit* references = nullptr;
+    // Not of the design: the plain answer of the last calculation, below the design's controls.
+    QPlainTextEdit* answer = nullptr;
     // Controls of an older design, kept but never shown.
     QLabel* airActivityCaption = nullptr;
     QLabel* airRateCaption = nullptr;

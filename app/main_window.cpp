@@ -35,8 +35,11 @@
 
 namespace {
 
-constexpr QSize ClientSize(855, 548);
 constexpr QRect MemoPlace(92, 432, 761, 112);
+// The plain answer's strip below the design's client area of 855 x 548, which it lengthens.
+constexpr QRect AnswerPlace(4, 550, 849, 92);
+constexpr int AnswerMargin = 4;
+constexpr QSize ClientSize(855, AnswerPlace.y() + AnswerPlace.height() + AnswerMargin);
 
 QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
@@ -294,6 +297,7 @@ void MainWindow::wireEvents() {
             [this](int x, int y) { runGuarded([this, x, y] { showPointerReadout(x, y); }); });
     wireKeyboard();
     wireUnreadMarks();
+    wireAnswer();
 }
 
 void MainWindow::runGuarded(const std::function<void()>& handler) {
@@ -340,9 +344,12 @@ void MainWindow::placeClientArea() {
     keepMemoAnchored();
 }
 
+// The memo takes what a maximised window adds; the answer stays below it, as wide as the window.
 void MainWindow::keepMemoAnchored() {
     const QSize growth = client_->size() - ClientSize;
     ui_.references->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
+    ui_.answer->setGeometry(
+        AnswerPlace.translated(0, growth.height()).adjusted(0, 0, growth.width(), 0));
 }
 
 calc::DecayMethod MainWindow::selectedMethod() const {

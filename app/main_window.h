@@ -22,6 +22,8 @@
 //                            stayEndDaysTyped, openHalfLifeList
 //   keyboard_binding.cpp     Return, Tab into radio groups, the half-life list's keys
 //   unread_marks.cpp         the marks on number fields the calculation could not read
+//   answer_binding.cpp       the plain answer below the design's controls, cleared when an input
+//                            changes
 // clang-format on
 #include "app/main_controls.h"
 #include "calc/types.h"
@@ -268,6 +270,16 @@ class MainWindow : public QWidget {
     calc::CalculationFields gatherCalculationFields() const;
     void applyWrite(const calc::FieldWrite& write);
     void showCaution(const calc::CalculationOutcome& outcome);
+
+    // --- plain answer (answer_binding.cpp) ---
+    // The window's fields as the calculation whose answer is shown left them; none while no
+    // answer is shown.
+    std::optional<calc::CalculationFields> answerFields_;
+    void wireAnswer();
+    // Shows a completed calculation's answer; any other outcome clears it.
+    void showAnswer(const calc::CalculationOutcome& outcome);
+    // Clears the answer once the fields differ from those it was calculated from.
+    void answerInputsChanged();
     void showEnding(const calc::CalculationOutcome& outcome);
 
   protected:

@@ -30,6 +30,8 @@ calc::CalculationFields freshStartFields(const MainWindow& form) {
     fields.firstPointDay = form.state().FirstPointDay;
     fields.secondPointDay = form.state().SecondPointDay;
     fields.accidentDay = form.state().FirstPointDay; // time point 1 starts on the accident day
+    const QDate today = guitest::fixedToday();
+    fields.today = std::chrono::year(today.year()) / today.month() / today.day();
     return fields;
 }
 

@@ -270,10 +270,11 @@ void ReportTest::clientAreaKeepsItsDesign() {
     MainWindowFixture f;
     const QWidget* client = f.find("ClientArea");
     const QWidget* menu = f.find("MenuBar");
-    QCOMPARE(client->size(), QSize(855, 548));
+    // The design's 548 pixels and the answer's strip below them.
+    QCOMPARE(client->size(), QSize(855, 646));
     QVERIFY(menu->height() > 0);
     QCOMPARE(client->y(), menu->height());
-    QCOMPARE(f.form.size(), QSize(855, 548 + menu->height()));
+    QCOMPARE(f.form.size(), QSize(855, 646 + menu->height()));
     QCOMPARE(f.find("Edit3")->parentWidget(), client);
     QCOMPARE(f.find("Edit3")->geometry(), QRect(140, 292, 93, 20));
 }
