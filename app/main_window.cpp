@@ -34,7 +34,10 @@
 
 namespace {
 
-constexpr QSize ClientSize(855, 548);
+constexpr QSize DesignedClientSize(855, 548);
+// Below the design's client area: the line of dates.
+constexpr int AddedBelow = 20;
+constexpr QSize ClientSize = DesignedClientSize + QSize(0, AddedBelow);
 constexpr QRect MemoPlace(92, 432, 761, 112);
 
 QString fromUtf8(const char* text) {
@@ -272,6 +275,12 @@ void MainWindow::wireEvents() {
     bindEvent(ui_.stayEndDays, &QLineEdit::textChanged, &MainWindow::stayEndDaysTyped);
     bindEvent(ui_.age, &QLineEdit::textChanged, &MainWindow::lookUpLifeExpectancy);
     bindEvent(ui_.backCalcDays, &QLineEdit::textChanged, &MainWindow::backCalculate);
+    // After each row's own handler, which may change the row's offset.
+    for (const QLineEdit* dayField :
+         {ui_.firstPointDays, ui_.secondPointDays, ui_.stayEndDays, ui_.backCalcDays}) {
+        bindEvent(dayField, &QLineEdit::textChanged, &MainWindow::showDates);
+    }
+    bindEvent(ui_.stayEnd, &QCheckBox::toggled, &MainWindow::showDates);
     bindEvent(ui_.period, &QComboBox::currentIndexChanged, &MainWindow::choosePeriod);
 
     const std::pair<QPushButton*, void (MainWindow::*)()> clicks[] = {
@@ -342,6 +351,8 @@ void MainWindow::placeClientArea() {
 void MainWindow::keepMemoAnchored() {
     const QSize growth = client_->size() - ClientSize;
     ui_.references->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
+    // The line of dates stays under the memo.
+    ui_.datesLine->move(ui_.datesLine->x(), DesignedClientSize.height() + 2 + growth.height());
 }
 
 calc::DecayMethod MainWindow::selectedMethod() const {

@@ -261,9 +261,9 @@ void MainWindowTest::windowFrame() {
     MainWindowFixture f;
     QCOMPARE(f.form.windowTitle(),
              QStringLiteral("Halvenor v") + QString::fromLatin1(version::Number));
-    // The designed client area, with the menu bar above it.
-    QCOMPARE(f.find("ClientArea")->size(), QSize(855, 548));
-    QCOMPARE(f.form.size(), QSize(855, 548 + f.find("MenuBar")->height()));
+    // The designed client area and the line of dates below it, with the menu bar above.
+    QCOMPARE(f.find("ClientArea")->size(), QSize(855, 568));
+    QCOMPARE(f.form.size(), QSize(855, 568 + f.find("MenuBar")->height()));
     QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
     QVERIFY(f.form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -276,15 +276,17 @@ void MainWindowTest::maximisingEnlargesOnlyTheMemo() {
     f.form.setWindowState(Qt::WindowMaximized);
     // The platform gives the maximised window its screen's size.
     const QWidget* client = f.find("ClientArea");
-    QTRY_VERIFY(client->height() > 548 || client->width() > 855);
-    const QSize growth = client->size() - QSize(855, 548);
+    QTRY_VERIFY(client->height() > 568 || client->width() > 855);
+    const QSize growth = client->size() - QSize(855, 568);
     QCOMPARE(f.find("Memo1")->geometry(),
              QRect(92, 432, 761 + growth.width(), 112 + growth.height()));
+    QCOMPARE(f.find("DatesLine")->y(), 550 + growth.height());
     QCOMPARE(f.find("Edit3")->geometry(), annualDose);
     QCOMPARE(f.find("PIC")->geometry(), graph);
     f.form.setWindowState(Qt::WindowNoState);
-    QTRY_COMPARE(client->size(), QSize(855, 548));
+    QTRY_COMPARE(client->size(), QSize(855, 568));
     QCOMPARE(f.find("Memo1")->geometry(), QRect(92, 432, 761, 112));
+    QCOMPARE(f.find("DatesLine")->y(), 550);
 }
 
 void MainWindowTest::fontAndLegendColours_data() {

@@ -262,10 +262,10 @@ void ReportTest::clientAreaKeepsItsDesign() {
     MainWindowFixture f;
     const QWidget* client = f.find("ClientArea");
     const QWidget* menu = f.find("MenuBar");
-    QCOMPARE(client->size(), QSize(855, 548));
+    QCOMPARE(client->size(), QSize(855, 568)); // the design's 548 and the line of dates
     QVERIFY(menu->height() > 0);
     QCOMPARE(client->y(), menu->height());
-    QCOMPARE(f.form.size(), QSize(855, 548 + menu->height()));
+    QCOMPARE(f.form.size(), QSize(855, 568 + menu->height()));
     QCOMPARE(f.find("Edit3")->parentWidget(), client);
     QCOMPARE(f.find("Edit3")->geometry(), QRect(140, 292, 93, 20));
 }
