@@ -59,6 +59,7 @@ struct MainControls {
     QPushButton* backCalcDateButton = nullptr;
     QLineEdit* backCalcRate = nullptr;
     QComboBox* backCalcRateUnit = nullptr;
+    QLabel* datesLine = nullptr; // not of the design: the dates the day counts stand for
     // Area 3: results.
     QLabel* totalDoseHeading = nullptr;
     QLabel* naturalDoseHeading = nullptr;

@@ -35,9 +35,12 @@
 
 namespace {
 
+constexpr QSize DesignedClientSize(855, 548);
 constexpr QRect MemoPlace(92, 432, 761, 112);
-// The plain answer's strip below the design's client area of 855 x 548, which it lengthens.
-constexpr QRect AnswerPlace(4, 550, 849, 92);
+// Below the design's client area, which they lengthen: the line of dates, then the plain answer's
+// strip.
+constexpr int DatesLineHeight = 20;
+constexpr QRect AnswerPlace(4, DesignedClientSize.height() + DatesLineHeight + 2, 849, 92);
 constexpr int AnswerMargin = 4;
 constexpr QSize ClientSize(855, AnswerPlace.y() + AnswerPlace.height() + AnswerMargin);
 
@@ -276,6 +279,12 @@ void MainWindow::wireEvents() {
     bindEvent(ui_.stayEndDays, &QLineEdit::textChanged, &MainWindow::stayEndDaysTyped);
     bindEvent(ui_.age, &QLineEdit::textChanged, &MainWindow::lookUpLifeExpectancy);
     bindEvent(ui_.backCalcDays, &QLineEdit::textChanged, &MainWindow::backCalculate);
+    // After each row's own handler, which may change the row's offset.
+    for (const QLineEdit* dayField :
+         {ui_.firstPointDays, ui_.secondPointDays, ui_.stayEndDays, ui_.backCalcDays}) {
+        bindEvent(dayField, &QLineEdit::textChanged, &MainWindow::showDates);
+    }
+    bindEvent(ui_.stayEnd, &QCheckBox::toggled, &MainWindow::showDates);
     bindEvent(ui_.period, &QComboBox::currentIndexChanged, &MainWindow::choosePeriod);
 
     const std::pair<QPushButton*, void (MainWindow::*)()> clicks[] = {
@@ -350,6 +359,8 @@ void MainWindow::keepMemoAnchored() {
     ui_.references->setGeometry(MemoPlace.adjusted(0, 0, growth.width(), growth.height()));
     ui_.answer->setGeometry(
         AnswerPlace.translated(0, growth.height()).adjusted(0, 0, growth.width(), 0));
+    // The line of dates stays under the memo.
+    ui_.datesLine->move(ui_.datesLine->x(), DesignedClientSize.height() + 2 + growth.height());
 }
 
 calc::DecayMethod MainWindow::selectedMethod() const {

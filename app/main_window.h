@@ -196,6 +196,8 @@ class MainWindow : public QWidget {
     void applyTypedDays(std::int32_t& offset, const QLineEdit* dayField,
                         void (MainWindow::*pickDate)());
     void storeSelectedHalfLife(double days);
+    // Writes the line of the dates the rows' day counts stand for.
+    void showDates();
     // The half-life field that last had the focus; none until one has.
     QLineEdit* lastHalfLifeField_ = nullptr;
 

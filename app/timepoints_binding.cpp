@@ -7,7 +7,9 @@
 #include "app/field_text.h"
 #include "app/flag_scope.h"
 #include "calc/display.h"
+#include "calc/inputs.h"
 #include "calc/parse.h"
+#include "dates/date_text.h"
 #include "dates/half_life.h"
 #include "dates/time_points.h"
 #include "dialogs/date_dialog.h"
@@ -58,6 +60,7 @@ void MainWindow::setUpTimePoints() {
     state_.SecondPointDay = 0;
     writeFieldText(ui_.firstPointDays, QString::number(-static_cast<std::int64_t>(baseline)));
     writeLabelText(ui_.firstPointWording, QString::fromStdString(dates::BeforeWording()));
+    showDates();
 }
 
 MainWindow::DatedRow MainWindow::firstPointRow() {
@@ -101,6 +104,7 @@ void MainWindow::showRowOffset(const DatedRow& row, std::int32_t offset) {
                   QString::fromStdString(dates::RowTextFor(state_.*row.offset).dayField));
     writeLabelText(row.wording,
                    QString::fromStdString(dates::RowTextFor(state_.*row.offset).wording));
+    showDates();
 }
 
 void MainWindow::showDateDialog() {
@@ -169,6 +173,30 @@ void MainWindow::openHalfLifeListForLastField() {
                            : ui_.halfLife1;
     if (field->isEnabled())
         openHalfLifeList(field);
+}
+
+// 「時間指定１: 2011年3月11日　時間指定２: 2024年6月1日　最終滞在日: 指定なし　遡り計算: ...」: the
+// rows' offsets as they stand, the last day of stay as the calculation would read it.
+void MainWindow::showDates() {
+    const std::chrono::year_month_day from = dialogs::CalendarDateOf(state_.OffsetsCountFrom);
+    const auto dateOf = [from](double offset) {
+        const auto date = dates::DateAtOffset(from, offset);
+        return date ? dates::DateText(*date) : std::string("—");
+    };
+    const double stayEnd = calc::parseNumberOr(ui_.stayEndDays->text().toStdString(),
+                                               calc::describe(calc::Input::StayEnd).fallback);
+    const std::string stayEndDate = ui_.stayEnd->isChecked() ? dateOf(stayEnd) : "指定なし";
+    const std::pair<calc::Input, std::string> rows[] = {
+        {calc::Input::FirstPointDay, dateOf(state_.FirstPointDay)},
+        {calc::Input::SecondPointDay, dateOf(state_.SecondPointDay)},
+        {calc::Input::StayEnd, stayEndDate},
+    };
+    std::string line;
+    for (const auto& [input, date] : rows) {
+        line += std::string(calc::describe(input).title) + ": " + date + "　";
+    }
+    line += "遡り計算: " + dateOf(state_.BackCalcPointDay);
+    writeLabelText(ui_.datesLine, QString::fromStdString(line));
 }
 
 void MainWindow::storeSelectedHalfLife(double days) {

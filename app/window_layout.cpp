@@ -194,10 +194,14 @@ constexpr std::array Controls{
     Control{.kind = K::Button, .name = "Button7", .slot = &MainControls::homePageButton, .place = {380, 244, 89, 25}, .text = "サイトへ行く"},
     Control{.kind = K::Button, .name = "Button8", .slot = &MainControls::manualButton, .place = {380, 272, 89, 25}, .text = "ｵﾝﾗｲﾝ説明書"},
 
+    // Not of the design: the calendar date of every dated row, in a line of its own under the
+    // design's client area (the rows leave no room beside them).
+    Control{.kind = K::Label, .name = "DatesLine", .slot = &MainControls::datesLine, .place = {4, 550, 847, 16}, .accessibleName = "日付"},
+
     // Area 8: memo.
     Control{.kind = K::Memo, .name = "Memo1", .slot = &MainControls::references, .place = {92, 432, 761, 112}, .text = MemoText, .flags = ReadOnly, .accessibleName = "参考資料"},
     // Not of the design: the plain answer, in a strip added below the design's client area.
-    Control{.kind = K::Memo, .name = "AnswerText", .slot = &MainControls::answer, .place = {4, 550, 849, 92}, .flags = ReadOnly, .accessibleName = AnswerTitle},
+    Control{.kind = K::Memo, .name = "AnswerText", .slot = &MainControls::answer, .place = {4, 570, 849, 92}, .flags = ReadOnly, .accessibleName = AnswerTitle},
 
     // Controls of an older design, kept but never shown.
     Control{.kind = K::Label, .name = "Label1", .slot = &MainControls::airActivityCaption, .place = {684, 156, 62, 12}, .text = "大気中（BQ)", .flags = Hidden},

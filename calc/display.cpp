@@ -3,6 +3,8 @@
 #include "calc/checked.h"
 #include "calc/fault.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -182,6 +184,26 @@ std::string GeneralText(double value) {
     if (decimal.exponent < SmallestFixedExponent || decimal.exponent > LargestFixedExponent)
         return scientificText(decimal);
     return fixedText(decimal);
+}
+
+std::string RoundedText(double value) {
+    constexpr int Significant = 4;
+    // Beyond this, fixed notation would print digits no one reads; GeneralText writes it shorter.
+    constexpr double LargestFixed = 1e15;
+    if (!std::isfinite(value) || value == 0 || std::fabs(value) >= LargestFixed ||
+        std::fabs(value) < 1e-30)
+        return GeneralText(value);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, Significant - 1 - exponent);
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+    std::string text(buffer.data());
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, NaturalStyle style) {

@@ -45,6 +45,11 @@ struct HalfLifeInUnit {
 };
 HalfLifeInUnit halfLifeInBestUnit(double days);
 
+// A figure the program worked out, for a reader: four significant digits, never fewer than the
+// whole part has ("81.49", "114.6", "168444", "0.0001"), no trailing zeros. Not finite: as
+// GeneralText.
+std::string RoundedText(double value);
+
 // Keeps at most the first seven characters (code points). Cutting never changes a number's size:
 // a text in scientific notation is kept whole, and a number whose whole part is longer than seven
 // characters keeps its whole part.

@@ -8,10 +8,12 @@
 #include "calc/limitations.h"
 #include "calc/names.h"
 #include "calc/output_table.h"
+#include "calc/parse.h"
 #include "calc/risks.h"
 #include "calc/shown_results.h"
 #include "calc/sources.h"
 #include "calc/unread_inputs.h"
+#include "dates/date_text.h"
 #include "graph/picture.h"
 
 #include <cmath>
@@ -32,16 +34,14 @@ std::string number(double value) {
     return calc::GeneralText(value);
 }
 
-// Day offsets beyond this many days have no calendar date worth printing.
-constexpr double DatedOffsetLimit = 1'000'000;
+using dates::DateAtOffset;
+using dates::DateText;
 
-std::optional<chrono::year_month_day> dateAt(chrono::year_month_day offsetsCountFrom,
-                                             double offset) {
-    if (!(std::fabs(offset) < DatedOffsetLimit)) {
-        return std::nullopt;
-    }
-    const auto days = chrono::days(static_cast<std::int32_t>(std::floor(offset)));
-    return chrono::year_month_day(chrono::sys_days(offsetsCountFrom) + days);
+// A figure the program worked out rather than one typed, rounded for a reader; a text that is not
+// a number ("∞", "不明") as it is.
+std::string roundedIfNumber(const std::string& text) {
+    const std::optional<double> value = calc::parseNumber(text);
+    return value && std::isfinite(*value) ? calc::RoundedText(*value) : text;
 }
 
 std::string offsetWording(std::int32_t offset) {
@@ -59,7 +59,7 @@ std::string timeText(chrono::minutes timeOfDay) {
 // "2024年6月1日 9:07".
 std::string dateTimeText(chrono::local_time<chrono::minutes> when) {
     const chrono::local_days day = chrono::floor<chrono::days>(when);
-    return dateText(chrono::year_month_day(day)) + " " + timeText(when - day);
+    return DateText(chrono::year_month_day(day)) + " " + timeText(when - day);
 }
 
 constexpr const char* UnreadNote = "入力を数値として読めず、この値で計算";
@@ -99,12 +99,27 @@ class InputRows {
         Section section{std::move(title), Placement::Left, {}, {}};
         for (const calc::InputDescription& input : calc::Inputs) {
             if ((input.kind == calc::InputKind::Amount) == food && !isUnitList(input.input) &&
-                input.readBy(in_.Method)) {
+                input.readBy(in_.Method) && applies(input)) {
                 section.rows.push_back(row(input));
                 addFoodCoefficientNote(input, section);
             }
         }
         return section;
+    }
+
+    // Rows that would only say "nothing here": time point 2 where the method draws nothing from it
+    // (the window greys it out), the last day of stay when none is chosen, a food or water figure
+    // never entered.
+    bool applies(const calc::InputDescription& input) const {
+        switch (input.input) {
+        case calc::Input::SecondPointDay:
+            return calc::isTwoPointMethod(in_.Method);
+        case calc::Input::StayEnd:
+            return in_.StayEndChecked;
+        default:
+            return input.kind != calc::InputKind::Amount ||
+                   !calc::isBlank(done_.fields.*input.text);
+        }
     }
 
     // Coefficients by age with the adult's daily amounts: a child's food figure errs high.
@@ -133,7 +148,11 @@ class InputRows {
         case calc::InputKind::Option:
             break;
         }
-        return noted(input, number(calc::numberRead(input, in_)),
+        // The life expectancy is looked up, not typed: a figure for a reader.
+        const double value = calc::numberRead(input, in_);
+        return noted(input,
+                     input.input == calc::Input::LifeExpectancy ? calc::RoundedText(value)
+                                                                : number(value),
                      std::string(calc::unitRead(input, in_)));
     }
 
@@ -147,17 +166,17 @@ class InputRows {
     }
 
     Row dateRow(const char* label, std::int32_t offset) const {
-        const std::optional<chrono::year_month_day> date = dateAt(done_.offsetsCountFrom, offset);
-        return plainRow(label, date ? dateText(*date) : "", offsetWording(offset));
+        const std::optional<chrono::year_month_day> date =
+            DateAtOffset(done_.offsetsCountFrom, offset);
+        return plainRow(label, date ? DateText(*date) : "", offsetWording(offset));
     }
 
+    // Only a chosen last day of stay has a row.
     Row optionalDate(const calc::InputDescription& input) const {
-        if (!(in_.*input.given)) {
-            return plainRow(input.title, "指定なし", "");
-        }
         const double offset = calc::numberRead(input, in_);
-        const std::optional<chrono::year_month_day> date = dateAt(done_.offsetsCountFrom, offset);
-        return noted(input, date ? dateText(*date) : "", number(offset) + "日後");
+        const std::optional<chrono::year_month_day> date =
+            DateAtOffset(done_.offsetsCountFrom, offset);
+        return noted(input, date ? DateText(*date) : "", number(offset) + "日後");
     }
 
     const CompletedCalculation& done_;
@@ -211,21 +230,47 @@ class ShownRows {
     calc::ShownResults shown_;
 };
 
+// The food dose rows of the nuclides with a figure entered for vegetables or water.
+Section foodSection(const CompletedCalculation& done, const ShownRows& shown) {
+    struct Nuclide {
+        calc::Input vegetables, water;
+        Output dose, unit;
+    };
+    constexpr Nuclide Nuclides[] = {
+        {calc::Input::IodineVegetables, calc::Input::IodineWater, Output::IodineFoodDose,
+         Output::IodineFoodDoseUnit},
+        {calc::Input::CaesiumVegetables, calc::Input::CaesiumWater, Output::CaesiumFoodDose,
+         Output::CaesiumFoodDoseUnit},
+        {calc::Input::PlutoniumVegetables, calc::Input::PlutoniumWater, Output::PlutoniumFoodDose,
+         Output::PlutoniumFoodDoseUnit},
+    };
+    const auto entered = [&done](calc::Input input) {
+        return !calc::isBlank(done.fields.*calc::describe(input).text);
+    };
+    Section food{"食品による内部被曝(年間実効線量)", Placement::Right, {}, {}};
+    for (const Nuclide& nuclide : Nuclides) {
+        if (entered(nuclide.vegetables) || entered(nuclide.water)) {
+            shown.add(food.rows, nuclide.dose, nuclide.unit);
+        }
+    }
+    return food;
+}
+
 std::vector<Section> resultSections(const CompletedCalculation& done) {
     const ShownRows shown(done);
+    const calc::ExposureInputs& in = done.outcome.inputs;
     Section doses{"被曝量", Placement::Right, {"", "合計被曝", "単位", "自然被曝"}, {}};
-    shown.addDose(doses.rows, Output::TwoPointDose, Output::TwoPointDoseUnit,
-                  Output::TwoPointNatural);
+    if (calc::isTwoPointMethod(in.Method)) {
+        shown.addDose(doses.rows, Output::TwoPointDose, Output::TwoPointDoseUnit,
+                      Output::TwoPointNatural);
+    }
     shown.addDose(doses.rows, Output::TwoWeekDose, Output::TwoWeekDoseUnit, Output::TwoWeekNatural);
     shown.addDose(doses.rows, Output::AnnualDose, Output::AnnualDoseUnit, Output::AnnualNatural);
     shown.addDose(doses.rows, Output::FoodAnnualDose, Output::FoodAnnualDoseUnit, std::nullopt);
     shown.addDose(doses.rows, Output::LifetimeDose, Output::LifetimeDoseUnit,
                   Output::LifetimeNatural);
 
-    Section food{"食品による内部被曝(年間実効線量)", Placement::Right, {}, {}};
-    shown.add(food.rows, Output::IodineFoodDose, Output::IodineFoodDoseUnit);
-    shown.add(food.rows, Output::CaesiumFoodDose, Output::CaesiumFoodDoseUnit);
-    shown.add(food.rows, Output::PlutoniumFoodDose, Output::PlutoniumFoodDoseUnit);
+    const Section food = foodSection(done, shown);
 
     Section risks{"発がんリスク", Placement::Right, {}, {}};
     for (const Output risk : {Output::FirstYearRisk, Output::FirstYearMaxRisk, Output::LifetimeRisk,
@@ -238,8 +283,13 @@ std::vector<Section> resultSections(const CompletedCalculation& done) {
     shown.add(model.rows, Output::Percent1, std::nullopt, "%");
     shown.add(model.rows, Output::Percent2, std::nullopt, "%");
     shown.add(model.rows, Output::SecondReading, Output::SecondReadingUnit);
-    shown.add(model.rows, Output::StayEndRate, Output::StayEndRateUnit);
-    shown.add(model.rows, Output::ExtinctionTime, std::nullopt, calc::nameOf(calc::TimeUnit::Days));
+    if (in.StayEndChecked) {
+        shown.add(model.rows, Output::StayEndRate, Output::StayEndRateUnit);
+    }
+    if (shown.add(model.rows, Output::ExtinctionTime, std::nullopt,
+                  calc::nameOf(calc::TimeUnit::Days))) {
+        model.rows.back().value = roundedIfNumber(model.rows.back().value);
+    }
 
     Section verdict{"判定", Placement::Wide, {}, {}};
     shown.add(verdict.rows, Output::Verdict, std::nullopt);
@@ -248,7 +298,14 @@ std::vector<Section> resultSections(const CompletedCalculation& done) {
         caution.colour = calc::VerdictColour::Red;
         verdict.rows.push_back(std::move(caution));
     }
-    return {doses, food, risks, model, verdict};
+    std::vector<Section> sections{doses};
+    if (!food.rows.empty()) {
+        sections.push_back(food);
+    }
+    for (Section* section : {&risks, &model, &verdict}) {
+        sections.push_back(std::move(*section));
+    }
+    return sections;
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts `span` into at most about six parts.
@@ -288,9 +345,9 @@ Graph reportGraph(const CompletedCalculation& done, const ReportContext& context
     graph.method = done.outcome.inputs.Method;
     graph.columnsPerYear = graph::columnsPerYear(context.periodItem);
 
-    const auto date = dateAt(done.offsetsCountFrom, done.outcome.inputs.FirstPointDay);
+    const auto date = DateAtOffset(done.offsetsCountFrom, done.outcome.inputs.FirstPointDay);
     graph.time.title =
-        "時間指定１" + (date ? "(" + dateText(*date) + ")" : std::string()) + "からの日数(日)";
+        "時間指定１" + (date ? "(" + DateText(*date) + ")" : std::string()) + "からの日数(日)";
     const double lastDay =
         graph::CanvasWidth / static_cast<double>(graph::columnOfDay(1, graph.columnsPerYear));
     graph.time.ticks = ticksUpTo(lastDay, 1, [&graph](double day) {
@@ -336,12 +393,6 @@ void appendRow(std::vector<std::string>& lines, std::vector<std::string> cells) 
 
 } // namespace
 
-std::string dateText(chrono::year_month_day date) {
-    return std::to_string(static_cast<int>(date.year())) + "年" +
-           std::to_string(static_cast<unsigned>(date.month())) + "月" +
-           std::to_string(static_cast<unsigned>(date.day())) + "日";
-}
-
 Report buildReport(const CompletedCalculation& done, const ReportContext& context) {
     Report report;
     report.title = "Halvenor 被曝計算レポート";
@@ -358,7 +409,9 @@ Report buildReport(const CompletedCalculation& done, const ReportContext& contex
                                 plainRow("プログラム", context.program, "")}});
     const InputRows inputs(done);
     report.sections.push_back(inputs.calculation());
-    report.sections.push_back(inputs.food());
+    if (Section food = inputs.food(); !food.rows.empty()) {
+        report.sections.push_back(std::move(food));
+    }
     for (Section& section : resultSections(done)) {
         report.sections.push_back(std::move(section));
     }

@@ -93,7 +93,4 @@ std::vector<std::string> reportLines(const Report& report);
 // The lines joined with line feeds, UTF-8, for the clipboard.
 std::string plainText(const Report& report);
 
-// "2024年6月1日".
-std::string dateText(std::chrono::year_month_day date);
-
 } // namespace report

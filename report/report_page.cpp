@@ -29,8 +29,8 @@ constexpr double BlockGap = 30;
 constexpr int TextSize = 30;
 constexpr int HeadingSize = 34;
 constexpr int TitleSize = 56;
-constexpr double LineHeight = 42;
-constexpr double CanvasHeight = 640;
+constexpr double LineHeight = 38;
+constexpr double CanvasHeight = 400;
 // The size of a section's text and the height of its lines: the sources and limitations, whose
 // every figure and caveat must stand on the one page with the results, are in smaller print.
 struct Print {

@@ -262,10 +262,10 @@ void MainWindowTest::windowFrame() {
     MainWindowFixture f;
     QCOMPARE(f.form.windowTitle(),
              QStringLiteral("Halvenor v") + QString::fromLatin1(version::Number));
-    // The designed client area of 855 x 548 and the answer's strip below it, with the menu bar
-    // above them.
-    QCOMPARE(f.find("ClientArea")->size(), QSize(855, 646));
-    QCOMPARE(f.form.size(), QSize(855, 646 + f.find("MenuBar")->height()));
+    // The designed client area of 855 x 548, the line of dates and the answer's strip below it,
+    // with the menu bar above them.
+    QCOMPARE(f.find("ClientArea")->size(), QSize(855, 666));
+    QCOMPARE(f.form.size(), QSize(855, 666 + f.find("MenuBar")->height()));
     QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
     QVERIFY(f.form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(f.form.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -278,19 +278,21 @@ void MainWindowTest::maximisingEnlargesOnlyTheMemo() {
     f.form.setWindowState(Qt::WindowMaximized);
     // The platform gives the maximised window its screen's size.
     const QWidget* client = f.find("ClientArea");
-    QTRY_VERIFY(client->height() > 646 || client->width() > 855);
-    const QSize growth = client->size() - QSize(855, 646);
+    QTRY_VERIFY(client->height() > 666 || client->width() > 855);
+    const QSize growth = client->size() - QSize(855, 666);
     QCOMPARE(f.find("Memo1")->geometry(),
              QRect(92, 432, 761 + growth.width(), 112 + growth.height()));
     // The answer stays below the memo, as wide as the window.
     QCOMPARE(f.find("AnswerText")->geometry(),
-             QRect(4, 550 + growth.height(), 849 + growth.width(), 92));
+             QRect(4, 570 + growth.height(), 849 + growth.width(), 92));
+    QCOMPARE(f.find("DatesLine")->y(), 550 + growth.height());
     QCOMPARE(f.find("Edit3")->geometry(), annualDose);
     QCOMPARE(f.find("PIC")->geometry(), graph);
     f.form.setWindowState(Qt::WindowNoState);
-    QTRY_COMPARE(client->size(), QSize(855, 646));
+    QTRY_COMPARE(client->size(), QSize(855, 666));
     QCOMPARE(f.find("Memo1")->geometry(), QRect(92, 432, 761, 112));
-    QCOMPARE(f.find("AnswerText")->geometry(), QRect(4, 550, 849, 92));
+    QCOMPARE(f.find("AnswerText")->geometry(), QRect(4, 570, 849, 92));
+    QCOMPARE(f.find("DatesLine")->y(), 550);
 }
 
 void MainWindowTest::fontAndLegendColours_data() {

@@ -4,6 +4,7 @@
 // dialogs change nothing.
 #include "app/window_layout.h"
 #include "calc/caution.h"
+#include "calc/display.h"
 #include "calc/inputs.h"
 #include "calc/limitations.h"
 #include "calc/risks.h"
@@ -16,9 +17,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -29,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,6 +49,16 @@ namespace {
 
 using Setup = std::function<void(MainWindowFixture&)>;
 
+// Whether a result row applies to the case the window shows; the report leaves out those that
+// do not.
+using Applies = bool (*)(const MainWindowFixture&);
+bool always(const MainWindowFixture&) {
+    return true;
+}
+bool eitherEntered(const MainWindowFixture& f, const char* vegetables, const char* water) {
+    return !f.text(vegetables).trimmed().isEmpty() || !f.text(water).trimmed().isEmpty();
+}
+
 // A result row as the window shows it: the row title of its value field, the value, the unit of
 // its list (or a fixed unit) and the natural part.
 struct ShownRow {
@@ -51,21 +66,37 @@ struct ShownRow {
     const char* unitList; // or nullptr
     const char* fixedUnit;
     const char* natural; // or nullptr
+    Applies applies = always;
 };
 
 constexpr ShownRow ResultRows[] = {
-    {"Edit36", "ComboBox13", "", "Edit37"}, // two-point dose
+    // two-point dose, for the methods that enable time point 2
+    {"Edit36", "ComboBox13", "", "Edit37",
+     [](const MainWindowFixture& f) { return f.find("Edit2")->isEnabled(); }},
     {"Edit28", "ComboBox12", "", "Edit30"}, // two weeks
     {"Edit3", "ComboBox1", "", "Edit31"},   // one year
     {"Edit23", "ComboBox11", "", nullptr},  // food, one year
     {"Edit8", "ComboBox5", "", "Edit32"},   // lifetime
-    {"Edit20", "ComboBox8", "", nullptr},   // iodine in food
-    {"Edit21", "ComboBox9", "", nullptr},   // caesium in food
-    {"Edit22", "ComboBox10", "", nullptr},  // plutonium in food
-    {"Edit11", nullptr, "日", nullptr},     // extinction time
-    {"Edit13", "ComboBox7", "", nullptr},   // rate on the last day of stay
-    {"Edit24", nullptr, "", nullptr},       // verdict
+    {"Edit20", "ComboBox8", "", nullptr,
+     [](const MainWindowFixture& f) { return eitherEntered(f, "Edit14", "Edit16"); }},
+    {"Edit21", "ComboBox9", "", nullptr,
+     [](const MainWindowFixture& f) { return eitherEntered(f, "Edit15", "Edit17"); }},
+    {"Edit22", "ComboBox10", "", nullptr,
+     [](const MainWindowFixture& f) { return eitherEntered(f, "Edit18", "Edit19"); }},
+    {"Edit11", nullptr, "日", nullptr}, // extinction time, rounded
+    {"Edit13", "ComboBox7", "", nullptr,
+     [](const MainWindowFixture& f) { return f.find<QCheckBox>("CheckBox5")->isChecked(); }},
+    {"Edit24", nullptr, "", nullptr}, // verdict
 };
+
+// The window's text, or for the extinction time, worked out to many digits, its rounding.
+QString reportedText(const QLineEdit* value) {
+    bool number = false;
+    const double figure = value->text().toDouble(&number);
+    return value->objectName() == QLatin1String("Edit11") && number
+               ? QString::fromStdString(calc::RoundedText(figure))
+               : value->text();
+}
 
 // The four risks; their row title is the label beside them.
 constexpr std::pair<const char*, const char*> RiskRows[] = {
@@ -82,8 +113,11 @@ QString tabbed(QStringList cells) {
 QStringList windowResultLines(const MainWindowFixture& f) {
     QStringList lines;
     for (const ShownRow& row : ResultRows) {
+        if (!row.applies(f)) {
+            continue;
+        }
         const QLineEdit* value = f.edit(row.value);
-        QStringList cells{value->accessibleName(), value->text(),
+        QStringList cells{value->accessibleName(), reportedText(value),
                           row.unitList ? f.combo(row.unitList)->currentText()
                                        : QString::fromUtf8(row.fixedUnit)};
         if (row.natural) {
@@ -110,7 +144,10 @@ QStringList windowInputLines(const MainWindowFixture& f, const QString& method,
             tabbed({titleOf(f, "Edit4"), f.text("Edit4"), f.combo("ComboBox2")->currentText()}),
             tabbed({titleOf(f, "Edit10"), f.text("Edit10"), QStringLiteral("μSV/h")}),
             tabbed({titleOf(f, "YEARS"), f.text("YEARS"), QStringLiteral("歳")}),
-            tabbed({titleOf(f, "Edit9"), f.text("Edit9"), QStringLiteral("年")})};
+            // looked up to many digits: the report rounds it
+            tabbed({titleOf(f, "Edit9"),
+                    QString::fromStdString(calc::RoundedText(f.text("Edit9").toDouble())),
+                    QStringLiteral("年")})};
 }
 
 // What the report says of the sources and the model's limits for the window's start-up settings.
@@ -206,6 +243,7 @@ class ReportTest : public QObject {
     void shortcutsTriggerTheActions_data();
     void shortcutsTriggerTheActions();
     void pdfIsOneA4PageWithEmbeddedFonts();
+    void fullestReportLeavesRoomOnItsOnePage();
     void cautionGoesWithTheVerdict();
     void pdfVerdictHasTheWindowsColour_data();
     void pdfVerdictHasTheWindowsColour();
@@ -270,11 +308,11 @@ void ReportTest::clientAreaKeepsItsDesign() {
     MainWindowFixture f;
     const QWidget* client = f.find("ClientArea");
     const QWidget* menu = f.find("MenuBar");
-    // The design's 548 pixels and the answer's strip below them.
-    QCOMPARE(client->size(), QSize(855, 646));
+    // The design's 548 pixels, the line of dates and the answer's strip below them.
+    QCOMPARE(client->size(), QSize(855, 666));
     QVERIFY(menu->height() > 0);
     QCOMPARE(client->y(), menu->height());
-    QCOMPARE(f.form.size(), QSize(855, 646 + menu->height()));
+    QCOMPARE(f.form.size(), QSize(855, 666 + menu->height()));
     QCOMPARE(f.find("Edit3")->parentWidget(), client);
     QCOMPARE(f.find("Edit3")->geometry(), QRect(140, 292, 93, 20));
 }
@@ -311,8 +349,12 @@ void ReportTest::reportReadsTheWindow_data() {
 
     QTest::newRow("start-up values")
         << Setup([](MainWindowFixture&) {}) << "指定半減期"
-        << QStringList{"核種１ 半減期\t8.0207\t日", "時間指定２\t2024年6月1日\t0日前"}
-        << QStringList{"核種2 半減期", "時間指定２ 放射線量", "核種１ 割合(%)"};
+        << QStringList{"核種１ 半減期\t8.0207\t日"}
+        << QStringList{"核種2 半減期",          "時間指定２",
+                       "時間指定２ 放射線量",   "核種１ 割合(%)",
+                       "2点間被曝量",           "最終滞在日",
+                       "最終滞在日 放射線量",   "ヨウ素131 野菜(Bq/kg)",
+                       "ヨウ素131 年間実効線量"};
     QTest::newRow("two-nuclide mix")
         << Setup([](MainWindowFixture& f) {
                f.choose("RadioGroup1", 3);
@@ -409,8 +451,6 @@ void ReportTest::clipboardHoldsTheReportsText() {
         "核種2 割合(%)\t0\t%",
         "時間指定１\t2011年3月11日\t4831日前",
         "時間指定１ 放射線量\t0.15\tμSV/h",
-        "時間指定２\t2024年6月1日\t0日前",
-        "最終滞在日\t指定なし",
         "自然放射線\t0.05\tμSV/h",
         "計算閾値\t0.0001",
         "年齢\t20\t歳",
@@ -420,26 +460,12 @@ void ReportTest::clipboardHoldsTheReportsText() {
         "屋内の遮蔽係数\t1",
         "食品の線量係数\t成人の係数",
         "",
-        "【食品・水の放射能濃度】",
-        "ヨウ素131 野菜(Bq/kg)\t0\tBq/kg",
-        "ヨウ素131 水(Bq/kg)\t0\tBq/kg",
-        "セシウム137 野菜(Bq/kg)\t0\tBq/kg",
-        "セシウム137 水(Bq/kg)\t0\tBq/kg",
-        "プルトニウム 野菜(Bq/kg)\t0\tBq/kg",
-        "プルトニウム 水(Bq/kg)\t0\tBq/kg",
-        "",
         "【被曝量】",
         "\t合計被曝\t単位\t自然被曝",
-        "2点間被曝量\t5.82\tmSV\t5.79",
         "短期被曝量(2週間)\t36.29\tμSV\t16.80",
         "年間被曝量\t466.10\tμSV\t438.33",
         "年間被曝量(食品)\t0\tμSV",
         "生涯被曝量(大気のみ)\t25.83\tmSV\t25.80",
-        "",
-        "【食品による内部被曝(年間実効線量)】",
-        "ヨウ素131 年間実効線量\t0\tμSV",
-        "セシウム137 年間実効線量\t0\tμSV",
-        "プルトニウム 年間実効線量\t0\tμSV",
         "",
         "【発がんリスク】",
         "1年目発がんリスク上昇率(%)\t0.00011\t%",
@@ -448,8 +474,7 @@ void ReportTest::clipboardHoldsTheReportsText() {
         "推測生涯発がんリスク上昇率(%)\t0\t%",
         "",
         "【計算された値】",
-        "最終滞在日 放射線量\t159.026\tnSV/h",
-        "放射能消滅基準時間\t114.597454682658\t日",
+        "放射能消滅基準時間\t114.6\t日",
         "",
         "【判定】",
         "判定\t一般の放射線量限度(国内自然との合算)以内です",
@@ -501,7 +526,8 @@ void ReportTest::laterBackCalculationLeavesTheReportedModel() {
 // the report and in the date dialog, and the calculation's stamp is one read of the clock, never
 // the day of one read with the time of the next.
 void ReportTest::datesCountFromStartUpAcrossMidnight() {
-    MainWindowFixture f; // started at 10:05 on 1 June 2024
+    MainWindowFixture f;        // started at 10:05 on 1 June 2024
+    f.choose("RadioGroup1", 1); // a method that reads time point 2
     f.edit("Edit1")->setText(QStringLiteral("12"));
     f.type("Edit12", "10");
     QCOMPARE(f.form.state().FirstPointDay, -12);
@@ -675,6 +701,57 @@ void ReportTest::pdfIsOneA4PageWithEmbeddedFonts() {
                      qPrintable(font));
         }
     }
+}
+
+// The most rows a report has: a two-point method, a last day of stay, every food figure, a child,
+// the living conditions with the coefficients by age and a name. It stays one A4 page, and under
+// its last line stays room for a paragraph of four more lines of body text and a gap (20 mm).
+void ReportTest::fullestReportLeavesRoomOnItsOnePage() {
+    MainWindowFixture f;
+    f.choose("RadioGroup1", 1);
+    f.type("Edit12", "300");
+    for (const char* food : {"Edit14", "Edit16", "Edit15", "Edit17", "Edit18", "Edit19"}) {
+        f.type(food, "12.5");
+    }
+    f.type("YEARS", "4");
+    f.chooseLivingConditions([](QDialog& dialog) {
+        guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("LivingPresetCustom"))->click();
+        guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("hours_outdoors"))
+            ->setValue(12.5);
+        guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("shielding"))->setValue(0.25);
+        guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("FoodCoefficients1"))->click();
+    });
+    f.click("Button4");
+    QVERIFY(f.desktop.messages.isEmpty());
+    QVERIFY(f.desktop.errors.isEmpty());
+    f.desktop.textAnswers = {QStringLiteral("福島 花子")};
+    const QString pdf = dir_.filePath(QStringLiteral("fullest.pdf"));
+    f.desktop.pdfFileName = pdf;
+    f.action("SavePdfAction")->trigger();
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString text = pdfText(pdf);
+    for (const char* row : {"2点間被曝量", "最終滞在日 放射線量", "プルトニウム 水(Bq/kg)",
+                            "屋外にいる時間", "食品の線量係数について"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(row)), row);
+    }
+
+    const QImage page = pdfPage(pdf); // 150 dots per inch
+    QVERIFY(!page.isNull());
+    int lastInk = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 200) {
+                lastInk = y;
+                break;
+            }
+        }
+    }
+    const double dotsPerMillimetre = 150 / 25.4;
+    const double bottomMargin = 15 * dotsPerMillimetre;
+    const double room = page.height() - bottomMargin - lastInk;
+    QVERIFY2(room >= 20 * dotsPerMillimetre,
+             qPrintable(QStringLiteral("%1 mm free").arg(room / dotsPerMillimetre)));
 }
 
 void ReportTest::pdfVerdictHasTheWindowsColour_data() {

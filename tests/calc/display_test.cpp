@@ -55,6 +55,26 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{"NegativeInfinite", -Infinity, "-∞"}),
     caseName<GeneralCase>);
 
+class RoundedTextRule : public testing::TestWithParam<GeneralCase> {};
+
+TEST_P(RoundedTextRule, Writes) {
+    EXPECT_EQ(utf8(RoundedText(GetParam().value)), utf8(GetParam().expected));
+}
+
+// A figure the program worked out, as the report prints it.
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundedTextRule,
+    testing::Values(GeneralCase{"LifeExpectancy", 81.486003112793, "81.49"},
+                    GeneralCase{"ExtinctionTime", 114.597454682658, "114.6"},
+                    GeneralCase{"WholePartKept", 168443.555693222, "168444"},
+                    GeneralCase{"SmallKeepsFourDigits", 0.000123456, "0.0001235"},
+                    GeneralCase{"NoTrailingZeros", 0.0001, "0.0001"},
+                    GeneralCase{"RoundsUpToAWholeNumber", 9.99996, "10"},
+                    GeneralCase{"Negative", -2.71828, "-2.718"}, GeneralCase{"Zero", 0, "0"},
+                    GeneralCase{"Infinite", std::numeric_limits<double>::infinity(), "∞"},
+                    GeneralCase{"Huge", 1e20, "1E20"}),
+    caseName<GeneralCase>);
+
 struct IntervalCase {
     std::string name;
     double dose;

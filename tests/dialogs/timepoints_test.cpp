@@ -205,6 +205,44 @@ class TimePointsTest : public QObject {
         QCOMPARE(f.text(qPrintable(dayField)), QStringLiteral("2"));
     }
 
+    // The line under the window names the date each row's day count stands for, and follows every
+    // change: a typed count, a date chosen (also one that keeps the count and turns the sense), the
+    // stay end's box, the back-calculation day.
+    void datesLineFollowsTheRows() {
+        guitest::MainWindowFixture f;
+        const auto shows = [&f](const char* part) {
+            const QString line = f.text("DatesLine");
+            return line.contains(QString::fromUtf8(part)) ? QString() : line;
+        };
+        QVERIFY(f.find("DatesLine")->isVisible());
+        for (const char* part : {"時間指定１: 2011年3月11日", "時間指定２: 2024年6月1日",
+                                 "最終滞在日: 指定なし", "遡り計算: 2024年6月1日"})
+            QCOMPARE(shows(part), QString());
+
+        f.edit("Edit1")->setText(QStringLiteral("12"));
+        QCOMPARE(shows("時間指定１: 2024年5月20日"), QString());
+        pickFirstPoint(f, today().addDays(12)); // the count stays 12, now after today
+        QCOMPARE(f.text("Edit1"), QStringLiteral("12"));
+        QCOMPARE(shows("時間指定１: 2024年6月13日"), QString());
+        pickFirstPoint(f, QDate(2011, 3, 11));
+
+        f.choose("RadioGroup1", 1);
+        std::vector<QDate> openedAt;
+        answerDateDialog(f, openedAt, QDate(2024, 2, 29));
+        f.click("Button2");
+        QCOMPARE(shows("時間指定２: 2024年2月29日"), QString());
+
+        f.type("Edit12", "30");
+        QCOMPARE(shows("最終滞在日: 2024年7月1日"), QString());
+        f.find<QCheckBox>("CheckBox5")->setChecked(false);
+        QCOMPARE(shows("最終滞在日: 指定なし"), QString());
+
+        f.click("Button4");
+        answerDateDialog(f, openedAt, QDate(2011, 3, 1));
+        f.click("Button9");
+        QCOMPARE(shows("遡り計算: 2011年3月1日"), QString());
+    }
+
     void closeBoxKeepsTheRow() {
         guitest::MainWindowFixture f;
         pickFirstPoint(f, today().addDays(12));

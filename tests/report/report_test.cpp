@@ -154,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportInputs, DatesCountFromTheDayOfOffsetZeroNotTheDayOfTheCalculation) {
     calc::CalculationFields fields = calc::test::startUpFields();
+    fields.method = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
     fields.firstPointDay = -4831;
     fields.secondPointDay = 0;
     fields.stayEndChecked = true;
@@ -168,7 +169,7 @@ TEST(ReportInputs, DatesCountFromTheDayOfOffsetZeroNotTheDayOfTheCalculation) {
 }
 
 // A text that does not read shows the value the calculation used instead, with a note; an empty
-// food field is no contamination and needs none.
+// food field is no contamination and has no row.
 TEST(ReportInputs, UnreadableTextsShowTheValueUsed) {
     calc::CalculationFields fields = calc::test::startUpFields();
     fields.backgroundText = "abc";
@@ -180,7 +181,7 @@ TEST(ReportInputs, UnreadableTextsShowTheValueUsed) {
     EXPECT_EQ(utf8(noteOf(report, "自然放射線")), utf8(note));
     EXPECT_EQ(utf8(valueOf(report, "ヨウ素131 水(Bq/kg)")), utf8("0"));
     EXPECT_EQ(utf8(noteOf(report, "ヨウ素131 水(Bq/kg)")), utf8(note));
-    EXPECT_EQ(utf8(noteOf(report, "セシウム137 水(Bq/kg)")), utf8(""));
+    EXPECT_EQ(valueOf(report, "セシウム137 水(Bq/kg)"), std::nullopt);
     EXPECT_EQ(utf8(noteOf(report, "年齢")), utf8(""));
     const std::vector<std::string> lines = report::reportLines(report);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "自然放射線\t0.04\tμSV/h\t" + note),
@@ -212,8 +213,7 @@ const std::string FirstPoint = "時間指定１\t2013年6月19日\t4000日前";
 const std::string FirstReading = "時間指定１ 放射線量\t0.15\tμSV/h";
 const std::string SecondPoint = "時間指定２\t2024年6月1日\t0日前";
 const std::string SecondReading = "時間指定２ 放射線量\t0.1\tμSV/h";
-const std::vector<std::string> EveryMethodsLastRows{"最終滞在日\t指定なし",
-                                                    "自然放射線\t0.05\tμSV/h",
+const std::vector<std::string> EveryMethodsLastRows{"自然放射線\t0.05\tμSV/h",
                                                     "計算閾値\t0.0001",
                                                     "年齢\t20\t歳",
                                                     "性別\t男",
@@ -229,21 +229,20 @@ std::vector<std::string> rows(std::vector<std::string> first) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, InputRows,
-    testing::Values(
-        InputRowsCase{"noDecay", calc::DecayMethod::NoDecay,
-                      rows({Method + "減衰なし", FirstPoint, FirstReading, SecondPoint})},
-        InputRowsCase{
-            "twoPointInterpolation", calc::DecayMethod::TwoPointInterpolation,
-            rows({Method + "2点補完", FirstPoint, FirstReading, SecondPoint, SecondReading})},
-        InputRowsCase{
-            "givenHalfLife", calc::DecayMethod::GivenHalfLife,
-            rows({Method + "指定半減期", HalfLife1, FirstPoint, FirstReading, SecondPoint})},
-        InputRowsCase{"nuclideMix", calc::DecayMethod::NuclideMix,
-                      rows({Method + "核種混合", HalfLife1, Percent1, HalfLife2, Percent2,
-                            FirstPoint, FirstReading, SecondPoint})},
-        InputRowsCase{"twoPointNuclideMix", calc::DecayMethod::TwoPointNuclideMix,
-                      rows({Method + "2点核種混合", HalfLife1, HalfLife2, FirstPoint, FirstReading,
-                            SecondPoint, SecondReading})}),
+    testing::Values(InputRowsCase{"noDecay", calc::DecayMethod::NoDecay,
+                                  rows({Method + "減衰なし", FirstPoint, FirstReading})},
+                    InputRowsCase{"twoPointInterpolation", calc::DecayMethod::TwoPointInterpolation,
+                                  rows({Method + "2点補完", FirstPoint, FirstReading, SecondPoint,
+                                        SecondReading})},
+                    InputRowsCase{
+                        "givenHalfLife", calc::DecayMethod::GivenHalfLife,
+                        rows({Method + "指定半減期", HalfLife1, FirstPoint, FirstReading})},
+                    InputRowsCase{"nuclideMix", calc::DecayMethod::NuclideMix,
+                                  rows({Method + "核種混合", HalfLife1, Percent1, HalfLife2,
+                                        Percent2, FirstPoint, FirstReading})},
+                    InputRowsCase{"twoPointNuclideMix", calc::DecayMethod::TwoPointNuclideMix,
+                                  rows({Method + "2点核種混合", HalfLife1, HalfLife2, FirstPoint,
+                                        FirstReading, SecondPoint, SecondReading})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportInputs, FoodRowsAreTheWindowsContaminationFields) {
@@ -261,17 +260,22 @@ TEST(ReportInputs, FoodRowsAreTheWindowsContaminationFields) {
                   "プルトニウム 野菜(Bq/kg)\t5\tBq/kg", "プルトニウム 水(Bq/kg)\t6\tBq/kg"}));
 }
 
-// Every result the calculation wrote, titled as the window titles the field that shows it.
+// Every result the calculation wrote that applies, titled as the window titles the field that
+// shows it.
 TEST(ReportResults, RowsAreTitledAsTheWindowTitlesThem) {
     calc::CalculationFields fields = calc::test::startUpFields();
     fields.method = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
+    fields.stayEndChecked = true;
+    fields.stayEndText = "30";
+    fields.iodineVegetablesText = "1";
+    fields.plutoniumWaterText = "0";
     const report::Report report = reportOf(fields);
     EXPECT_EQ(utf8(labelsOf(report, "被曝量")),
               utf8(std::vector<std::string>{"", "2点間被曝量", "短期被曝量(2週間)", "年間被曝量",
                                             "年間被曝量(食品)", "生涯被曝量(大気のみ)"}));
-    EXPECT_EQ(utf8(labelsOf(report, "食品による内部被曝(年間実効線量)")),
-              utf8(std::vector<std::string>{"ヨウ素131 年間実効線量", "セシウム137 年間実効線量",
-                                            "プルトニウム 年間実効線量"}));
+    EXPECT_EQ(
+        utf8(labelsOf(report, "食品による内部被曝(年間実効線量)")),
+        utf8(std::vector<std::string>{"ヨウ素131 年間実効線量", "プルトニウム 年間実効線量"}));
     EXPECT_EQ(utf8(labelsOf(report, "発がんリスク")),
               utf8(std::vector<std::string>{
                   "1年目発がんリスク上昇率(%)", "1年目白血病・発がんリスク最大値(%)",
@@ -286,8 +290,35 @@ TEST(ReportResults, DerivedHalfLifeIsTitledAsItsField) {
     calc::CalculationFields fields = calc::test::startUpFields();
     fields.method = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
     EXPECT_EQ(utf8(labelsOf(reportOf(fields), "計算された値")),
-              utf8(std::vector<std::string>{"核種１ 半減期", "最終滞在日 放射線量",
-                                            "放射能消滅基準時間"}));
+              utf8(std::vector<std::string>{"核種１ 半減期", "放射能消滅基準時間"}));
+}
+
+// Rows that would say only "nothing here" are left out: time point 2 and its dose for a method
+// that draws nothing from them, the last day of stay and its dose rate when none is chosen, food
+// never entered (and its section when none is).
+TEST(ReportResults, RowsThatDoNotApplyAreLeftOut) {
+    const report::Report report = reportOf(calc::test::startUpFields());
+    for (const char* label : {"時間指定２", "2点間被曝量", "最終滞在日", "最終滞在日 放射線量",
+                              "ヨウ素131 野菜(Bq/kg)", "ヨウ素131 年間実効線量"}) {
+        EXPECT_EQ(valueOf(report, label), std::nullopt) << label;
+    }
+    EXPECT_TRUE(sectionLines(report, "食品・水の放射能濃度").empty());
+    EXPECT_TRUE(sectionLines(report, "食品による内部被曝(年間実効線量)").empty());
+    EXPECT_EQ(utf8(valueOf(report, "年間被曝量")), utf8("466.10"));
+}
+
+// Figures the program worked out print rounded for a reader, never as a raw double; typed inputs
+// print as read.
+TEST(ReportResults, WorkedOutFiguresAreRounded) {
+    calc::CalculationFields fields = calc::test::startUpFields();
+    fields.lifeExpectancyText = "81.486003112793";
+    fields.halfLife1Text = "8.0207";
+    const report::Report report = reportOf(fields);
+    EXPECT_EQ(utf8(valueOf(report, "推定余命")), utf8("81.49"));
+    EXPECT_EQ(utf8(valueOf(report, "放射能消滅基準時間")), utf8("114.6"));
+    EXPECT_EQ(utf8(valueOf(report, "核種１ 半減期")), utf8("8.0207"));
+    fields.method = static_cast<int>(calc::DecayMethod::NoDecay);
+    EXPECT_EQ(utf8(valueOf(reportOf(fields), "放射能消滅基準時間")), utf8("∞"));
 }
 
 struct RiskTitleCase {
@@ -351,11 +382,7 @@ TEST(ReportText, WholeTextOfACalculation) {
         "",
         "【食品・水の放射能濃度】",
         "ヨウ素131 野菜(Bq/kg)\t100\tBq/kg",
-        "ヨウ素131 水(Bq/kg)\t0\tBq/kg",
-        "セシウム137 野菜(Bq/kg)\t0\tBq/kg",
         "セシウム137 水(Bq/kg)\t10\tBq/kg",
-        "プルトニウム 野菜(Bq/kg)\t0\tBq/kg",
-        "プルトニウム 水(Bq/kg)\t0\tBq/kg",
         "",
         "【被曝量】",
         "\t合計被曝\t単位\t自然被曝",
@@ -368,7 +395,6 @@ TEST(ReportText, WholeTextOfACalculation) {
         "【食品による内部被曝(年間実効線量)】",
         "ヨウ素131 年間実効線量\t241.0584\tμSV",
         "セシウム137 年間実効線量\t71.2218\tμSV",
-        "プルトニウム 年間実効線量\t0\tμSV",
         "",
         "【発がんリスク】",
         "1年目小児がんリスク上昇率(%)\t0.31459\t%",
@@ -379,7 +405,7 @@ TEST(ReportText, WholeTextOfACalculation) {
         "【計算された値】",
         "核種１ 半減期\t12.5238\t年",
         "最終滞在日 放射線量\t99.7278\tnSV/h",
-        "放射能消滅基準時間\t67456.4427538777\t日",
+        "放射能消滅基準時間\t67456\t日",
         "",
         "【判定】",
         "判定\t流産・奇形発生のしきい値以下です",
