@@ -27,14 +27,20 @@ void count(BatchCounts& counts, calc::Ending ending) {
 
 result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& options,
                                      const WriteBytes& write, const ProgressReport& progress) {
-    result::Result<std::unique_ptr<InputRows>> opened = InputRows::open(read, options.encoding);
+    const OutputLayout layout{options.keep, options.columns};
+    if (result::Result<std::vector<std::size_t>> picked = pickedColumns(layout, options.echoInputs);
+        !picked)
+        return result::Failure{picked.error()};
+    result::Result<std::unique_ptr<InputRows>> opened =
+        InputRows::open(read, options.encoding, {options.keep, true});
     if (!opened)
         return result::Failure{opened.error()};
     InputRows& input = *opened.value();
     const RowReader rows(input.header(), options.today);
-    ResultWriter writer(write, options.echoInputs
-                                   ? std::optional<InputEcho>(InputEcho{options.today})
-                                   : std::nullopt);
+    ResultWriter writer(write,
+                        options.echoInputs ? std::optional<InputEcho>(InputEcho{options.today})
+                                           : std::nullopt,
+                        layout);
     writer.writeHeader();
 
     BatchCounts counts;
@@ -47,11 +53,11 @@ result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& 
             writer.writeUnread({}, record.checked.error());
         } else if (rows.read(record.record.cells, record.record.number, row); !row.error.empty()) {
             ++counts.unread;
-            writer.writeUnread(row.id, row.error);
+            writer.writeUnread(row.id, row.error, row.kept);
         } else {
             const calc::CalculationOutcome outcome = calc::runCalculation(row.fields, {});
             count(counts, outcome.ending);
-            writer.writeCalculated(row.id, outcome);
+            writer.writeCalculated(row.id, outcome, row.kept);
         }
         if (progress && counts.rows % ProgressInterval == 0)
             progress(counts, input.bytesRead());

@@ -11,13 +11,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace batch {
 
 struct BatchOptions {
-    std::chrono::year_month_day today; // the day the day offsets count from
-    std::optional<Encoding> encoding;  // detected from the input's start when not given
-    bool echoInputs = false;           // each row's inputs written before its results
+    std::chrono::year_month_day today;  // the day the day offsets count from
+    std::optional<Encoding> encoding{}; // detected from the input's start when not given
+    bool echoInputs = false;            // each row's inputs written before its results
+    std::vector<std::string> keep{};    // input columns carried after the id, in this order
+    std::vector<std::string> columns{}; // the output columns after id and status; empty: all
 };
 
 struct BatchCounts {
@@ -32,7 +36,8 @@ struct BatchCounts {
 using ProgressReport = std::function<void(const BatchCounts& counts, std::uint64_t bytesRead)>;
 
 // Reads the whole input and writes the whole output. Fails with one line of Japanese when the
-// header cannot be used (an unknown column, no header at all: nothing has been written then), when
+// columns asked for are not written (before the input is read), when the header cannot be used
+// (an unknown column, a kept column missing, no header at all: nothing has been written then), when
 // the input cannot be read or when the output cannot be written.
 result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& options,
                                      const WriteBytes& write, const ProgressReport& progress = {});

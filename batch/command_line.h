@@ -1,7 +1,7 @@
 #pragma once
 // The command line of halvenor-batch:
-//   halvenor-batch [--today YYYY-MM-DD] [--encoding utf-8|cp932] [--echo-inputs] [-o OUT.csv]
-//                  IN.csv
+//   halvenor-batch [--today YYYY-MM-DD] [--encoding utf-8|cp932] [--echo-inputs]
+//                  [--keep COLUMN]... [--columns LIST] [-o OUT.csv] IN.csv
 #include "batch/text_encoding.h"
 #include "result/result.h"
 
@@ -18,6 +18,8 @@ struct CommandLine {
     std::optional<Encoding> encoding;
     std::optional<std::chrono::year_month_day> today;
     bool echoInputs = false;
+    std::vector<std::string> keep;    // input columns carried into the output, in this order
+    std::vector<std::string> columns; // the output columns picked, in this order; empty: all
     bool help = false;
     bool version = false;
 };

@@ -91,10 +91,10 @@ InputRows::InputRows(ReadBytes read, std::optional<Encoding> encoding)
 
 InputRows::~InputRows() = default;
 
-result::Result<std::unique_ptr<InputRows>> InputRows::open(ReadBytes read,
-                                                           std::optional<Encoding> encoding) {
+result::Result<std::unique_ptr<InputRows>>
+InputRows::open(ReadBytes read, std::optional<Encoding> encoding, const OtherColumns& other) {
     std::unique_ptr<InputRows> rows(new InputRows(std::move(read), encoding));
-    result::Result<Header> header = rows->readHeaderRecord();
+    result::Result<Header> header = rows->readHeaderRecord(other);
     if (!header)
         return result::Failure{header.error()};
     rows->header_ = std::move(header).value();
@@ -102,7 +102,7 @@ result::Result<std::unique_ptr<InputRows>> InputRows::open(ReadBytes read,
     return rows;
 }
 
-result::Result<Header> InputRows::readHeaderRecord() {
+result::Result<Header> InputRows::readHeaderRecord(const OtherColumns& other) {
     // Every title is kept, however many, so that a refusal names every unknown column; the
     // header's byte limit bounds them.
     reader_.setLimits({MaxHeaderBytes, MaxHeaderBytes, CsvLimits::None});
@@ -121,7 +121,7 @@ result::Result<Header> InputRows::readHeaderRecord() {
         return result::Failure{"見出し行の引用符が閉じられていません"};
     if (std::any_of(record.cells.begin(), record.cells.end(), holdsNul))
         return result::Failure{"見出し行に NUL 文字があります"};
-    return readHeader(record.cells);
+    return readHeader(record.cells, other);
 }
 
 bool InputRows::next(InputRow& row) {

@@ -35,8 +35,9 @@ class InputRows {
   public:
     // Reads the input's start and its header. Fails with one line of Japanese when the header
     // cannot be used (an unknown column, no header at all) or the input cannot be read.
-    static result::Result<std::unique_ptr<InputRows>> open(ReadBytes read,
-                                                           std::optional<Encoding> encoding);
+    // `other` are the columns the header may have besides the calculation's inputs.
+    static result::Result<std::unique_ptr<InputRows>>
+    open(ReadBytes read, std::optional<Encoding> encoding, const OtherColumns& other = {});
     ~InputRows();
     InputRows(const InputRows&) = delete;
     InputRows& operator=(const InputRows&) = delete;
@@ -55,7 +56,7 @@ class InputRows {
   private:
     class SampledInput;
     InputRows(ReadBytes read, std::optional<Encoding> encoding);
-    result::Result<Header> readHeaderRecord();
+    result::Result<Header> readHeaderRecord(const OtherColumns& other);
     result::Result<void> checkRecord(CsvRecord& record);
 
     std::unique_ptr<SampledInput> input_;

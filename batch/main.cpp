@@ -101,7 +101,7 @@ int run(const batch::CommandLine& line) {
         return refuse(output->subject() + "は入力ファイルと同じファイルです");
 
     const batch::BatchOptions options{line.today.value_or(dates::LocalDateAt(std::time(nullptr))),
-                                      line.encoding, line.echoInputs};
+                                      line.encoding, line.echoInputs, line.keep, line.columns};
     ProgressLine progress(input->size());
     const auto report = [&progress](const batch::BatchCounts& counts, std::uint64_t bytes) {
         progress.update(counts, bytes);

@@ -124,6 +124,46 @@ std::span<const std::string> outputColumnNames() {
     return names;
 }
 
+std::vector<std::string> writtenColumnNames(const OutputLayout& layout, bool echoInputs) {
+    const std::span<const std::string> results = outputColumnNames();
+    std::vector<std::string> names{results.front()};
+    names.insert(names.end(), layout.kept.begin(), layout.kept.end());
+    names.push_back(results[1]);
+    if (echoInputs)
+        for (std::string& name : inputEchoColumnNames())
+            names.push_back(std::move(name));
+    names.insert(names.end(), results.begin() + 2, results.end());
+    return names;
+}
+
+result::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layout,
+                                                       bool echoInputs) {
+    if (layout.columns.empty())
+        return std::vector<std::size_t>{};
+    const std::vector<std::string> names = writtenColumnNames(layout, echoInputs);
+    const std::size_t status = 1 + layout.kept.size();
+    std::vector<std::size_t> picked{0, status};
+    std::string unknown;
+    for (const std::string& name : layout.columns) {
+        const auto found = std::find(names.begin(), names.end(), name);
+        const auto at = static_cast<std::size_t>(found - names.begin());
+        if (found == names.end())
+            unknown += (unknown.empty() ? "\"" : "、\"") + name + "\"";
+        else if (std::find(picked.begin() + 2, picked.end(), at) != picked.end())
+            return result::Failure{"--columns に \"" + name + "\" が二度あります"};
+        else if (at != 0 && at != status)
+            picked.push_back(at);
+    }
+    if (!unknown.empty()) {
+        std::string accepted;
+        for (const std::string& name : names)
+            accepted += (accepted.empty() ? "" : "、") + name;
+        return result::Failure{"--columns の " + unknown +
+                               " という列はありません。使える列: " + accepted};
+    }
+    return picked;
+}
+
 void appendCsvField(std::string& out, std::string_view text) {
     const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
     if (std::none_of(text.begin(), text.end(), special)) {
@@ -155,8 +195,9 @@ bool looksLikeFormula(std::string_view text) {
     }
 }
 
-ResultWriter::ResultWriter(WriteBytes write, std::optional<InputEcho> echo)
-    : write_(std::move(write)), echo_(echo) {
+ResultWriter::ResultWriter(WriteBytes write, std::optional<InputEcho> echo, OutputLayout layout)
+    : write_(std::move(write)), echo_(echo), layout_(std::move(layout)),
+      picked_(pickedColumns(layout_, echo_.has_value()).value()) {
     buffer_.reserve(FlushSize * 2);
 }
 
@@ -164,32 +205,35 @@ void ResultWriter::writeHeader() {
     // The byte order mark lets spreadsheet programs read the file as UTF-8, not as the locale's
     // Shift_JIS.
     buffer_ += Utf8ByteOrderMark;
-    const std::span<const std::string> names = outputColumnNames();
-    std::vector<std::string> columns(names.begin(), names.begin() + 2);
-    if (echo_)
-        for (std::string& name : inputEchoColumnNames())
-            columns.push_back(std::move(name));
-    columns.insert(columns.end(), names.begin() + 2, names.end());
+    rowStart_ = buffer_.size();
     bool first = true;
-    for (const std::string& name : columns) {
+    for (const std::string& name : writtenColumnNames(layout_, echo_.has_value())) {
         if (!first)
             buffer_ += ',';
         first = false;
-        buffer_ += name;
+        // A kept column's name comes from the input.
+        appendRowText(buffer_, name);
     }
     endRow();
 }
 
 // Rows begin alike: the texts the row brought, made safe for spreadsheets.
-void ResultWriter::appendIdAndStatus(std::string_view id, std::string_view status) {
+void ResultWriter::appendIdAndStatus(std::string_view id, std::span<const std::string> kept,
+                                     std::string_view status) {
     appendRowText(buffer_, id);
+    for (std::size_t i = 0; i < layout_.kept.size(); ++i) {
+        buffer_ += ',';
+        if (i < kept.size())
+            appendRowText(buffer_, kept[i]);
+    }
     buffer_ += ',';
     appendRowText(buffer_, status);
 }
 
-void ResultWriter::writeCalculated(std::string_view id, const calc::CalculationOutcome& outcome) {
-    appendIdAndStatus(id, outcome.ending == calc::Ending::Completed ? CompletedStatus
-                                                                    : outcome.message);
+void ResultWriter::writeCalculated(std::string_view id, const calc::CalculationOutcome& outcome,
+                                   std::span<const std::string> kept) {
+    appendIdAndStatus(
+        id, kept, outcome.ending == calc::Ending::Completed ? CompletedStatus : outcome.message);
     if (echo_)
         appendInputsRead(buffer_, outcome.inputs, echo_->today);
     const calc::ShownResults shown(outcome.writes);
@@ -215,8 +259,9 @@ void ResultWriter::writeCalculated(std::string_view id, const calc::CalculationO
     endRow();
 }
 
-void ResultWriter::writeUnread(std::string_view id, std::string_view error) {
-    appendIdAndStatus(id, error);
+void ResultWriter::writeUnread(std::string_view id, std::string_view error,
+                               std::span<const std::string> kept) {
+    appendIdAndStatus(id, kept, error);
     // A row that did not read has no inputs to echo, as it has no results.
     emptyCells(outputColumnNames().size() - 2 + (echo_ ? calc::InputCount : 0));
     endRow();
@@ -227,9 +272,37 @@ void ResultWriter::emptyCells(std::size_t count) {
 }
 
 void ResultWriter::endRow() {
+    if (!picked_.empty())
+        keepPickedCells();
     buffer_ += '\n';
     if (buffer_.size() >= FlushSize)
         handOn();
+    rowStart_ = buffer_.size();
+}
+
+// The row just written, cut into its cells (a comma inside quotes is a cell's own) and written
+// again with the picked cells only, in their order. Working on the row as written keeps the
+// picking apart from how each column is made.
+void ResultWriter::keepPickedCells() {
+    row_.assign(buffer_, rowStart_);
+    cells_.clear();
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < row_.size(); ++i) {
+        if (row_[i] == '"') {
+            quoted = !quoted;
+        } else if (row_[i] == ',' && !quoted) {
+            cells_.emplace_back(row_.data() + start, i - start);
+            start = i + 1;
+        }
+    }
+    cells_.emplace_back(row_.data() + start, row_.size() - start);
+    buffer_.resize(rowStart_);
+    for (std::size_t i = 0; i < picked_.size(); ++i) {
+        if (i > 0)
+            buffer_ += ',';
+        buffer_ += cells_.at(picked_[i]);
+    }
 }
 
 void ResultWriter::handOn() {
@@ -238,6 +311,7 @@ void ResultWriter::handOn() {
             failure_ = written.error();
     }
     buffer_.clear();
+    rowStart_ = 0;
 }
 
 result::Result<void> ResultWriter::flush() {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace batch {
 
@@ -32,15 +33,38 @@ struct InputEcho {
     std::chrono::year_month_day today;
 };
 
+// The columns besides the results: cells of the input carried after the id (--keep), and the
+// columns picked and ordered (--columns).
+struct OutputLayout {
+    std::vector<std::string> kept; // their names, in the order their cells come
+    // The columns after the id and the status, in this order; empty for every column. Naming the id
+    // or the status changes nothing: they always come first.
+    std::vector<std::string> columns;
+};
+
+// Every column a run writes when no column is picked: the id, the kept columns, the status, the
+// inputs read where they are echoed, then the results.
+std::vector<std::string> writtenColumnNames(const OutputLayout& layout, bool echoInputs);
+
+// The positions in writtenColumnNames of the columns `layout` picks, the id and the status first;
+// empty when it picks none, so that every column is written. Fails with one line of Japanese for
+// a name the run does not write, listing those it does, or for a name given twice.
+result::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layout, bool echoInputs);
+
 class ResultWriter {
   public:
-    explicit ResultWriter(WriteBytes write, std::optional<InputEcho> echo = std::nullopt);
+    // `layout` must pick only columns the run writes (pickedColumns).
+    explicit ResultWriter(WriteBytes write, std::optional<InputEcho> echo = std::nullopt,
+                          OutputLayout layout = {});
 
     void writeHeader();
-    // A row that got a calculation: its status is the calculation's ending.
-    void writeCalculated(std::string_view id, const calc::CalculationOutcome& outcome);
+    // A row that got a calculation: its status is the calculation's ending. `kept` are the row's
+    // cells of the kept columns.
+    void writeCalculated(std::string_view id, const calc::CalculationOutcome& outcome,
+                         std::span<const std::string> kept = {});
     // A row that did not read: its status is the input error, every result is empty.
-    void writeUnread(std::string_view id, std::string_view error);
+    void writeUnread(std::string_view id, std::string_view error,
+                     std::span<const std::string> kept = {});
     // Hands what is buffered to the output. Fails when this or an earlier write failed; nothing
     // is handed on after a failure.
     result::Result<void> flush();
@@ -48,15 +72,22 @@ class ResultWriter {
     bool writing() const { return !failure_; }
 
   private:
-    void appendIdAndStatus(std::string_view id, std::string_view status);
+    void appendIdAndStatus(std::string_view id, std::span<const std::string> kept,
+                           std::string_view status);
     void emptyCells(std::size_t count);
     void endRow();
+    void keepPickedCells();
     // Writes the buffer out; a failure is kept for flush to report.
     void handOn();
 
     WriteBytes write_;
     std::optional<InputEcho> echo_;
+    OutputLayout layout_;
+    std::vector<std::size_t> picked_; // empty: every column
     std::string buffer_;
+    std::size_t rowStart_ = 0; // where the row being written begins in the buffer
+    std::string row_;          // the row being cut, when columns are picked
+    std::vector<std::string_view> cells_;
     std::optional<std::string> failure_;
 };
 

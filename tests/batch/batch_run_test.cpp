@@ -29,16 +29,19 @@ struct RunResult {
     std::string output;
 };
 
-RunResult runOn(const std::string& input, std::optional<batch::Encoding> encoding = std::nullopt,
-                bool echoInputs = false) {
+RunResult runWith(const std::string& input, const batch::BatchOptions& options) {
     RunResult run;
     const result::Result<batch::BatchCounts> counts =
-        batch::runBatch(batchtest::memoryInput(input), {Today, encoding, echoInputs},
-                        batchtest::appendingTo(run.output));
+        batch::runBatch(batchtest::memoryInput(input), options, batchtest::appendingTo(run.output));
     EXPECT_TRUE(counts.ok()) << counts.error();
     if (counts)
         run.counts = *counts;
     return run;
+}
+
+RunResult runOn(const std::string& input, std::optional<batch::Encoding> encoding = std::nullopt,
+                bool echoInputs = false) {
+    return runWith(input, {Today, encoding, echoInputs});
 }
 
 // The output read back: one map from column name to cell for each row.
@@ -213,6 +216,9 @@ struct RefusedCase {
 
 class RefusedInput : public testing::TestWithParam<RefusedCase> {};
 
+// A refusal of an unknown column points to the option that carries such a column to the output.
+const std::string KeepHint = "。計算の入力でない列は --keep 列名 で出力に写せます";
+
 // Every column once, then the first again, then thousands more: refused for the repeat.
 std::string manyTitles() {
     std::string header;
@@ -237,7 +243,7 @@ std::string namedUnknown() {
     std::string names;
     for (std::size_t i = 0; i <= batch::inputColumns().size(); ++i)
         names += "\"extra" + std::to_string(i) + "\"、";
-    return "見出し行: " + names + "\"last\" という列はありません";
+    return "見出し行: " + names + "\"last\" という列はありません" + KeepHint;
 }
 
 TEST_P(RefusedInput, StopsBeforeAnyRowIsWritten) {
@@ -256,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"EmptyInput", "", "見出し行がありません"},
                     RefusedCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", "見出し行がありません"},
                     RefusedCase{"UnknownColumn", "id,reading,age\n1,2,3\n",
-                                "見出し行: \"reading\" (近いのは reading1) という列はありません"},
+                                "見出し行: \"reading\" (近いのは reading1) という列はありません" +
+                                    KeepHint},
                     RefusedCase{"MoreUnknownColumnsThanTheTableHas", everyColumnAndManyUnknown(),
                                 namedUnknown()},
                     RefusedCase{"HeaderQuoteNeverClosed", "id,\"age\n1,2\n",
@@ -471,6 +478,139 @@ TEST(EchoedInputs, StandBetweenStatusAndResultsWhichStayAsTheyWere) {
     }
     EXPECT_EQ(echoedRows[1].at("input:reading1"), "0.01") << "a stopped row echoes its inputs";
     EXPECT_EQ(echoedRows[2].at("input:reading1"), "") << "a row that did not read echoes nothing";
+}
+
+// --keep: columns of the input that are no input of the calculation, carried after the id in the
+// order asked, as they are (made safe for spreadsheets as the id is), whatever became of the row.
+TEST(KeptColumns, ComeAfterTheIdInTheOrderAsked) {
+    const std::string input = "住所,id,reading1,note\n"
+                              "\"東京, 1-2\",a,0.2,=HYPERLINK(1)\n"
+                              "大阪,b,0.2 μSv/h,x\n"
+                              "京都,c,0.2\n";
+    const RunResult run = runWith(input, {.today = Today, .keep = {"note", "住所"}});
+    const std::string header = run.output.substr(3, run.output.find('\n') - 3);
+    EXPECT_TRUE(header.starts_with("id,note,住所,status,iodine_food_dose,")) << header;
+    const auto rows = rowsOf(run.output);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].at("status"), batch::CompletedStatus);
+    EXPECT_EQ(utf8(rows[0].at("住所")), utf8("東京, 1-2"));
+    EXPECT_EQ(rows[0].at("note"), "'=HYPERLINK(1)");
+    EXPECT_EQ(rows[0].at("annual_dose"),
+              rowsOf(runOn("id,reading1\na,0.2\n").output)[0].at("annual_dose"));
+    EXPECT_EQ(utf8(rows[1].at("住所")), utf8("大阪")) << "a row with an input error keeps them";
+    EXPECT_EQ(rows[1].at("note"), "x");
+    EXPECT_EQ(rows[2].at("住所"), "") << "a row of the wrong width has none";
+    EXPECT_EQ(run.counts.unread, 2);
+}
+
+TEST(KeptColumns, MissingFromTheHeaderRefuseTheInput) {
+    std::string output;
+    const result::Result<batch::BatchCounts> run =
+        batch::runBatch(batchtest::memoryInput("id,age\n1,30\n"),
+                        {.today = Today, .keep = {"address"}}, batchtest::appendingTo(output));
+    ASSERT_FALSE(run);
+    EXPECT_EQ(utf8(run.error()), utf8("見出し行: --keep の \"address\" という列がありません"));
+    EXPECT_EQ(output, "");
+}
+
+// --columns: the id and the status, then the columns named, in their order, each cell as the full
+// output has it.
+struct PickCase {
+    const char* name;
+    std::vector<std::string> keep;
+    bool echoInputs;
+    std::vector<std::string> columns;
+    std::string header;
+};
+
+class PickedColumns : public testing::TestWithParam<PickCase> {};
+
+TEST_P(PickedColumns, HoldTheFullOutputsCells) {
+    const PickCase& c = GetParam();
+    const std::string input = "id,address,reading1,age\n"
+                              "a,\"Main St, 1\",0.2,30\n"
+                              "b,\"\"\"quoted\"\"\",\"0,2\",30\n"
+                              "c,x,0.01,30\n";
+    const RunResult all =
+        runWith(input, {.today = Today, .echoInputs = c.echoInputs, .keep = c.keep});
+    const RunResult picked = runWith(
+        input, {.today = Today, .echoInputs = c.echoInputs, .keep = c.keep, .columns = c.columns});
+    EXPECT_EQ(picked.output.substr(3, picked.output.find('\n') - 3), c.header);
+    const auto allRows = rowsOf(all.output);
+    const auto pickedRows = rowsOf(picked.output);
+    ASSERT_EQ(pickedRows.size(), 3u);
+    for (std::size_t i = 0; i < pickedRows.size(); ++i)
+        for (const auto& [column, cell] : pickedRows[i])
+            EXPECT_EQ(utf8(cell), utf8(allRows[i].at(column))) << "row " << i << " " << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickedColumns,
+    testing::Values(PickCase{"Results",
+                             {"address"},
+                             false,
+                             {"annual_dose_msv", "verdict"},
+                             "id,status,annual_dose_msv,verdict"},
+                    PickCase{"IdAndStatusAlwaysFirst",
+                             {"address"},
+                             false,
+                             {"verdict", "status", "address", "id"},
+                             "id,status,verdict,address"},
+                    PickCase{"KeptEchoedAndResults",
+                             {"address"},
+                             true,
+                             {"address", "input:reading1", "annual_dose", "annual_dose_unit"},
+                             "id,status,address,input:reading1,annual_dose,annual_dose_unit"},
+                    PickCase{"OnlyIdAndStatus", {"address"}, false, {"status"}, "id,status"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedPickCase {
+    const char* name;
+    bool echoInputs;
+    std::vector<std::string> columns;
+    std::string error; // up to the list of accepted names
+};
+
+class RefusedColumns : public testing::TestWithParam<RefusedPickCase> {};
+
+TEST_P(RefusedColumns, StopBeforeTheInputIsRead) {
+    const RefusedPickCase& c = GetParam();
+    std::string output;
+    const result::Result<batch::BatchCounts> run = batch::runBatch(
+        batchtest::memoryInput("id,address\n1,x\n"),
+        {.today = Today, .echoInputs = c.echoInputs, .keep = {"address"}, .columns = c.columns},
+        batchtest::appendingTo(output));
+    ASSERT_FALSE(run);
+    EXPECT_EQ(utf8(run.error().substr(0, run.error().find("。使える列: "))), utf8(c.error));
+    EXPECT_EQ(output, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedColumns,
+    testing::Values(RefusedPickCase{"Unknown",
+                                    false,
+                                    {"annual_dose", "anual_dose_msv", "x"},
+                                    "--columns の \"anual_dose_msv\"、\"x\" という列はありません"},
+                    RefusedPickCase{"InputWithoutEcho",
+                                    false,
+                                    {"input:age"},
+                                    "--columns の \"input:age\" という列はありません"},
+                    RefusedPickCase{"Twice",
+                                    false,
+                                    {"verdict", "address", "verdict"},
+                                    "--columns に \"verdict\" が二度あります"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The list of accepted names is every column the run would write, in its order.
+TEST(RefusedColumns, ListEveryColumnTheRunWrites) {
+    const batch::OutputLayout layout{{"address"}, {"nothing"}};
+    const result::Result<std::vector<std::size_t>> picked = batch::pickedColumns(layout, true);
+    ASSERT_FALSE(picked);
+    std::string list;
+    for (const std::string& name : batch::writtenColumnNames(layout, true))
+        list += (list.empty() ? "" : "、") + name;
+    EXPECT_TRUE(picked.error().ends_with("。使える列: " + list)) << picked.error();
+    EXPECT_TRUE(list.starts_with("id、address、status、input:method、")) << list;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The command line: options in either form, the one input, and what is refused.
 #include "batch/command_line.h"
+#include "batch/result_writer.h"
 
 #include "tests/support/utf8_text.h"
 
@@ -24,6 +25,15 @@ TEST(CommandLine, ReadsEveryOptionInEitherForm) {
     EXPECT_EQ(line.output, "out.csv");
     EXPECT_EQ(line.encoding, batch::Encoding::Cp932);
     EXPECT_EQ(line.today, year(2024) / June / 1);
+}
+
+TEST(CommandLine, KeepsColumnsInTheOrderGivenAndPicksColumns) {
+    const auto reading = batch::readCommandLine({"--keep", "address", "--keep=住所", "--columns",
+                                                 "id, address,annual_dose_msv ,住所", "in.csv"});
+    ASSERT_TRUE(reading) << reading.error();
+    EXPECT_EQ(utf8(reading->keep), utf8(std::vector<std::string>{"address", "住所"}));
+    EXPECT_EQ(utf8(reading->columns),
+              utf8(std::vector<std::string>{"id", "address", "annual_dose_msv", "住所"}));
 }
 
 TEST(CommandLine, DefaultsAndStandardInput) {
@@ -56,6 +66,14 @@ struct RefusedCase {
 
 class RefusedCommandLine : public testing::TestWithParam<RefusedCase> {};
 
+// "id、status、iodine_food_dose、…": the columns a run without --keep and --echo-inputs writes.
+std::string acceptedColumns() {
+    std::string list;
+    for (const std::string& name : batch::writtenColumnNames({}, false))
+        list += (list.empty() ? "" : "、") + name;
+    return list;
+}
+
 TEST_P(RefusedCommandLine, SaysWhy) {
     const auto reading = batch::readCommandLine(GetParam().arguments);
     ASSERT_FALSE(reading);
@@ -75,7 +93,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownEncoding",
                     {"--encoding", "latin1", "in.csv"},
                     "--encoding の \"latin1\" は使えません (utf-8 か cp932)"},
-        RefusedCase{"OutputWithoutName", {"in.csv", "-o"}, "-o に出力ファイルがありません"}),
+        RefusedCase{"OutputWithoutName", {"in.csv", "-o"}, "-o に出力ファイルがありません"},
+        RefusedCase{"KeepWithoutName", {"in.csv", "--keep"}, "--keep に列名がありません"},
+        RefusedCase{
+            "KeepAnInput",
+            {"--keep", "時間指定１ 放射線量", "in.csv"},
+            "--keep の \"時間指定１ 放射線量\" は計算が読む列です (読んだ値は --echo-inputs "
+            "で書き出せます)"},
+        RefusedCase{
+            "KeepTheId",
+            {"--keep", "ID", "in.csv"},
+            "--keep の \"ID\" は計算が読む列です (読んだ値は --echo-inputs で書き出せます)"},
+        RefusedCase{"KeepAnOutputsName",
+                    {"--keep", "verdict", "in.csv"},
+                    "--keep の \"verdict\" は出力の列と同じ名前です"},
+        RefusedCase{"KeepTwice",
+                    {"--keep", "address", "--keep", "address", "in.csv"},
+                    "--keep に \"address\" が二度あります"},
+        RefusedCase{"ColumnsWithoutList", {"in.csv", "--columns="}, "--columns に列名がありません"},
+        RefusedCase{"ColumnsWithAnEmptyName",
+                    {"--columns", "id,,verdict", "in.csv"},
+                    "--columns に空の列名があります"},
+        RefusedCase{"ColumnsKeptWithoutKeep",
+                    {"--columns", "address", "in.csv"},
+                    "--columns の \"address\" という列はありません。使える列: " +
+                        acceptedColumns()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -54,6 +54,17 @@ head -n 1 "$scratch/stdout" | grep -q '^.id,status,input:method,' || fail "--ech
 expect_status 0 --help
 grep -q "halvenor-batch" "$scratch/stdout" || fail "--help prints no usage"
 grep -q -- "--echo-inputs" "$scratch/stdout" || fail "--help does not name --echo-inputs"
+grep -q -- "--keep" "$scratch/stdout" || fail "--help does not name --keep"
+grep -q -- "--columns" "$scratch/stdout" || fail "--help does not name --columns"
+
+# --keep carries a column that is no input; --columns picks the output's columns; an unknown one
+# is a usage error before anything is written.
+printf 'id,address,date1,reading1\nh1,"1-2, Honcho",2024-05-20,0.23\n' >"$scratch/town.csv"
+expect_status 0 --today 2024-06-01 --keep address --columns id,status,address,verdict "$scratch/town.csv"
+[ "$(sed -n 2p "$scratch/stdout")" = 'h1,完了,"1-2, Honcho",一般の放射線量限度(国内自然との合算)以内です' ] ||
+  fail "--keep and --columns wrote $(sed -n 2p "$scratch/stdout")"
+expect_status 2 --keep address --columns id,no_such_column -o "$scratch/out/picked.csv" "$scratch/town.csv"
+[ ! -e "$scratch/out/picked.csv" ] || fail "an unknown --columns name left an output file"
 expect_status 0 --version
 expect_status 2 --no-such-option "$docs/batch-example.csv"
 expect_status 2 "$scratch/no-such-file.csv"
