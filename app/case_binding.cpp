@@ -142,10 +142,6 @@ void MainWindow::openCaseFileUnguarded(const QString& path, const std::optional<
         showFailure(desktop_, this, CannotOpen, path, reading.error);
         return;
     }
-    if (const std::string unheld = livingConditions().cannotHold(reading.fields); !unheld.empty()) {
-        showFailure(desktop_, this, CannotOpen, path, unheld);
-        return;
-    }
     enterCase(reading.fields);
     keepCaseOrigin(path, row.number, reading.id);
     calculate();
@@ -244,12 +240,34 @@ void MainWindow::addCaseToFile() {
         return;
     const cases::Case inputs{id->toStdString(), gatherCalculationFields(),
                              dialogs::CalendarDateOf(state_.OffsetsCountFrom)};
-    if (const result::Result<std::int64_t> added = cases::addCase(pathBytes(path), inputs);
-        !added) {
+    const auto askSameId = [&](std::int64_t row) {
+        return askAboutSameId(displayName(path), QString::fromStdString(inputs.id), row);
+    };
+    const result::Result<std::optional<std::int64_t>> added =
+        cases::addCase(pathBytes(path), inputs, askSameId);
+    if (!added)
         showFailure(desktop_, this, CannotAdd, path, added.error());
-    } else {
-        keepCaseOrigin(path, *added, inputs.id);
-    }
+    else if (added.value())
+        keepCaseOrigin(path, **added, inputs.id);
+}
+
+cases::SameIdAnswer MainWindow::askAboutSameId(const QString& fileName, const QString& id,
+                                               std::int64_t row) {
+    // Replacing first: bringing a row up to date is what adding a known id is most often for.
+    static constexpr cases::SameIdAnswer Answers[] = {
+        cases::SameIdAnswer::Replace, cases::SameIdAnswer::AddAnother, cases::SameIdAnswer::Cancel};
+    const std::optional<int> answer = desktop_.askChoice(
+        this, QStringLiteral("一覧に追加"),
+        QStringLiteral("%1 の %2行目に ID が「%3」の行がすでにあります。\n"
+                       "その行をいまの入力で置き換えますか、別の行として追加しますか。")
+            .arg(fileName)
+            .arg(row)
+            .arg(id),
+        {QStringLiteral("その行を置き換える"), QStringLiteral("別の行として追加"),
+         QStringLiteral("キャンセル")});
+    if (!answer || *answer < 0 || *answer >= static_cast<int>(std::size(Answers)))
+        return cases::SameIdAnswer::Cancel;
+    return Answers[*answer];
 }
 
 void MainWindow::keepCaseOrigin(const QString& file, std::int64_t row, std::string id) {

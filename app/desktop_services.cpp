@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 void SystemDesktopServices::showMessage(QWidget* owner, const QString& text,
                                         const QString& caption) {
@@ -63,6 +64,22 @@ QString SystemDesktopServices::caseSaveFileName(QWidget* owner, const QString& s
 QString SystemDesktopServices::caseFileToAddTo(QWidget* owner, const QString& folder) {
     return QFileDialog::getOpenFileName(owner, QStringLiteral("一覧に追加"), folder,
                                         CaseFileFilter);
+}
+
+std::optional<int> SystemDesktopServices::askChoice(QWidget* owner, const QString& title,
+                                                    const QString& question,
+                                                    const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, owner);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers)
+        buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    if (chosen < 0)
+        return std::nullopt;
+    return static_cast<int>(chosen);
 }
 
 std::optional<QString> SystemDesktopServices::askText(QWidget* owner, const QString& title,

@@ -4,6 +4,7 @@
 // and without a person at the screen.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -42,6 +43,10 @@ class DesktopServices {
     // cancelled.
     virtual std::optional<QString> askText(QWidget* owner, const QString& title,
                                            const QString& label, const QString& text) = 0;
+    // Asks a question answered by one of `answers` (button texts, the first the default); the
+    // answer's index, or none when the box is closed without one.
+    virtual std::optional<int> askChoice(QWidget* owner, const QString& title,
+                                         const QString& question, const QStringList& answers) = 0;
 };
 
 // The real desktop: QMessageBox, QDesktopServices, QFileDialog, QPrintDialog, QInputDialog and the
@@ -60,4 +65,6 @@ class SystemDesktopServices final : public DesktopServices {
     QString caseFileToAddTo(QWidget* owner, const QString& folder) override;
     std::optional<QString> askText(QWidget* owner, const QString& title, const QString& label,
                                    const QString& text) override;
+    std::optional<int> askChoice(QWidget* owner, const QString& title, const QString& question,
+                                 const QStringList& answers) override;
 };

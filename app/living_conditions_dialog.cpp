@@ -1,6 +1,7 @@
 #include "app/living_conditions_dialog.h"
 
 #include "app/internal_error.h"
+#include "app/unread_marks.h"
 #include "calc/display.h"
 #include "calc/food.h"
 #include "calc/living.h"
@@ -8,12 +9,17 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,16 +37,46 @@ QLabel* explanation(const QString& text) {
     return label;
 }
 
-QDoubleSpinBox* numberBox(const calc::InputDescription& input, int decimals, double step) {
-    auto* box = new QDoubleSpinBox;
-    box->setObjectName(QString::fromLatin1(input.batchName));
-    box->setAccessibleName(fromUtf8(input.title));
-    box->setRange(input.least, input.most);
-    box->setDecimals(decimals);
-    box->setSingleStep(step);
-    box->setValue(input.fallback);
-    box->setMinimumWidth(96);
-    return box;
+QLineEdit* numberField(const calc::InputDescription& input) {
+    auto* field = new QLineEdit;
+    field->setObjectName(QString::fromLatin1(input.batchName));
+    field->setAccessibleName(fromUtf8(input.title));
+    field->setFixedWidth(96);
+    return field;
+}
+
+// Beside a field: why its value is wrong, with the range it must lie in; empty while it is right.
+QLabel* wrongValueLabel(const calc::InputDescription& input) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(input.batchName) + QStringLiteral("Wrong"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(UnreadMarks::Text));
+    label->setPalette(palette);
+    return label;
+}
+
+QString rangeText(const calc::InputDescription& input) {
+    return QStringLiteral("%1〜%2").arg(QString::fromStdString(calc::GeneralText(input.least)),
+                                        QString::fromStdString(calc::GeneralText(input.most)));
+}
+
+// Why a typed value cannot be used, with the range; empty when it can.
+QString wrongValueText(const calc::InputDescription& input, const QString& text) {
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("%1 の数値を入力してください").arg(rangeText(input));
+    if (!calc::optionReads(input, text.toStdString()))
+        return QStringLiteral("%1 の数値ではありません").arg(rangeText(input));
+    return {};
+}
+
+// A wrong field is marked as the window marks a value it could not read.
+void markWrong(QLineEdit* field, bool wrong) {
+    QPalette palette; // unset: the field's usual colours
+    if (wrong) {
+        palette.setColor(QPalette::Base, QColor(UnreadMarks::Background));
+        palette.setColor(QPalette::Text, QColor(UnreadMarks::Text));
+    }
+    field->setPalette(palette);
 }
 
 // ICRP 72's groups by the ages they serve, for the food choice's explanation.
@@ -75,14 +111,24 @@ LivingConditionsDialog::LivingConditionsDialog(QWidget* parent) : QDialog(parent
     custom->setObjectName(QStringLiteral("LivingPresetCustom"));
     places_->addButton(custom, CustomPlace);
     placeLayout->addWidget(custom);
-    hoursOutdoors_ = numberBox(calc::describe(calc::Input::HoursOutdoors), 1, 0.5);
-    shieldingFactor_ = numberBox(calc::describe(calc::Input::Shielding), 2, 0.05);
+    const QString labels[] = {
+        QStringLiteral("屋外にいる時間(&H)(0〜24時間/日)"),
+        QStringLiteral("屋内の遮蔽係数(&S)(0〜1、屋内で受ける屋外線量率の割合)")};
     auto* customForm = new QFormLayout;
     customForm->setContentsMargins(24, 0, 0, 0);
-    customForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    customForm->addRow(QStringLiteral("屋外にいる時間(&H)(0〜24時間/日)"), hoursOutdoors_);
-    customForm->addRow(QStringLiteral("屋内の遮蔽係数(&S)(0〜1、屋内で受ける屋外線量率の割合)"),
-                       shieldingFactor_);
+    const calc::Input customInputs[] = {calc::Input::HoursOutdoors, calc::Input::Shielding};
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const calc::InputDescription& input = calc::describe(customInputs[i]);
+        Entry& entry = entries_.at(i);
+        entry = {input.input, numberField(input), wrongValueLabel(input)};
+        auto* row = new QHBoxLayout;
+        row->addWidget(entry.field);
+        row->addWidget(entry.wrong, 1);
+        auto* label = new QLabel(labels[i]);
+        label->setBuddy(entry.field);
+        customForm->addRow(label, row);
+        connect(entry.field, &QLineEdit::textChanged, this, [this] { checkEntries(); });
+    }
     placeLayout->addLayout(customForm);
     places_->button(0)->setChecked(true);
 
@@ -104,6 +150,7 @@ LivingConditionsDialog::LivingConditionsDialog(QWidget* parent) : QDialog(parent
                     fromUtf8(calc::ChildFoodUpperEstimateNote) + QStringLiteral("。")));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(places_, &QButtonGroup::idToggled, this, [this] { enableCustomEntry(); });
@@ -124,17 +171,24 @@ std::string LivingConditionsDialog::text(calc::Input input) const {
     const int place = places_->checkedId();
     if (place == 0)
         return {}; // a day wholly outdoors: no correction
-    const bool custom = place == CustomPlace;
-    const calc::LivingPreset* preset =
-        custom ? nullptr : &calc::LivingPresets.at(static_cast<std::size_t>(place));
+    if (place == CustomPlace)
+        return entry(input).field->text().trimmed().toStdString();
+    const calc::LivingPreset& preset = calc::LivingPresets.at(static_cast<std::size_t>(place));
     switch (input) {
     case calc::Input::HoursOutdoors:
-        return calc::GeneralText(custom ? hoursOutdoors_->value() : preset->hoursOutdoors);
+        return calc::GeneralText(preset.hoursOutdoors);
     case calc::Input::Shielding:
-        return calc::GeneralText(custom ? shieldingFactor_->value() : preset->shieldingFactor);
+        return calc::GeneralText(preset.shieldingFactor);
     default:
         internalError("an input the living-conditions dialog does not hold");
     }
+}
+
+const LivingConditionsDialog::Entry& LivingConditionsDialog::entry(calc::Input input) const {
+    for (const Entry& entry : entries_)
+        if (entry.input == input)
+            return entry;
+    internalError("an input the living-conditions dialog does not hold");
 }
 
 int LivingConditionsDialog::item(calc::Input input) const {
@@ -167,25 +221,12 @@ void LivingConditionsDialog::enterCase(const calc::CalculationFields& fields) {
     const bool correctsNothing = calc::numberRead(hours, read) == hours.fallback &&
                                  calc::numberRead(factor, read) == factor.fallback;
     places_->button(correctsNothing ? 0 : CustomPlace)->setChecked(true);
-    hoursOutdoors_->setValue(calc::numberRead(hours, read));
-    shieldingFactor_->setValue(calc::numberRead(factor, read));
+    // The numbers the calculation read, each the shortest text that reads back as itself.
+    for (const Entry& entry : entries_)
+        entry.field->setText(QString::number(calc::numberRead(calc::describe(entry.input), read),
+                                             'g', QLocale::FloatingPointShortest));
     const calc::InputDescription& food = calc::describe(calc::Input::FoodCoefficients);
     foodCoefficients_->button(calc::itemRead(food, read))->setChecked(true);
-}
-
-std::string LivingConditionsDialog::cannotHold(const calc::CalculationFields& fields) const {
-    const calc::ExposureInputs read = calc::ReadExposureInputs(fields);
-    const std::pair<calc::Input, const QDoubleSpinBox*> boxes[] = {
-        {calc::Input::HoursOutdoors, hoursOutdoors_}, {calc::Input::Shielding, shieldingFactor_}};
-    for (const auto& [input, box] : boxes) {
-        const calc::InputDescription& description = calc::describe(input);
-        const double value = calc::numberRead(description, read);
-        if (QString::number(value, 'f', box->decimals()).toDouble() != value)
-            return std::string(description.title) + ": 「" + fields.*description.text +
-                   "」は生活条件で選べる小数" + std::to_string(box->decimals()) +
-                   "桁までの値でないため開けません";
-    }
-    return {};
 }
 
 int LivingConditionsDialog::exec() {
@@ -196,20 +237,46 @@ int LivingConditionsDialog::exec() {
     return result;
 }
 
+void LivingConditionsDialog::accept() {
+    if (entriesRight())
+        QDialog::accept();
+}
+
 LivingConditionsDialog::Choice LivingConditionsDialog::choice() const {
-    return {places_->checkedId(), hoursOutdoors_->value(), shieldingFactor_->value(),
+    return {places_->checkedId(), entries_[0].field->text(), entries_[1].field->text(),
             foodCoefficients_->checkedId()};
 }
 
 void LivingConditionsDialog::restore(const Choice& choice) {
     places_->button(choice.place)->setChecked(true);
-    hoursOutdoors_->setValue(choice.hoursOutdoors);
-    shieldingFactor_->setValue(choice.shieldingFactor);
+    entries_[0].field->setText(choice.hoursOutdoors);
+    entries_[1].field->setText(choice.shieldingFactor);
     foodCoefficients_->button(choice.food)->setChecked(true);
 }
 
 void LivingConditionsDialog::enableCustomEntry() {
     const bool custom = places_->checkedId() == CustomPlace;
-    hoursOutdoors_->setEnabled(custom);
-    shieldingFactor_->setEnabled(custom);
+    for (const Entry& entry : entries_)
+        entry.field->setEnabled(custom);
+    checkEntries();
+}
+
+bool LivingConditionsDialog::entriesRight() const {
+    if (places_->checkedId() != CustomPlace)
+        return true;
+    return std::all_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
+        return wrongValueText(calc::describe(entry.input), entry.field->text()).isEmpty();
+    });
+}
+
+void LivingConditionsDialog::checkEntries() {
+    const bool custom = places_->checkedId() == CustomPlace;
+    for (const Entry& entry : entries_) {
+        const QString wrong =
+            custom ? wrongValueText(calc::describe(entry.input), entry.field->text()) : QString();
+        entry.wrong->setText(wrong);
+        markWrong(entry.field, !wrong.isEmpty());
+    }
+    if (ok_ != nullptr)
+        ok_->setEnabled(entriesRight());
 }

@@ -58,6 +58,7 @@ class CaseRowList;
 namespace cases {
 class CaseFile;
 struct CaseRow;
+enum class SameIdAnswer;
 } // namespace cases
 class UnreadMarks;
 class LivingConditionsDialog;
@@ -215,6 +216,9 @@ class MainWindow : public QWidget {
     void enterCase(const calc::CalculationFields& fields);
     // The folder a case file dialog starts in: that of the last case file, or the Documents folder.
     QString caseFolder() const;
+    // Asks what to do with a row of the id being added that the file already has.
+    cases::SameIdAnswer askAboutSameId(const QString& fileName, const QString& id,
+                                       std::int64_t row);
     void keepCaseOrigin(const QString& file, std::int64_t row, std::string id);
     void showCaseInTitle();
 

@@ -196,8 +196,13 @@ LivingConditionsDialog& MainWindow::livingConditions() {
 }
 
 void MainWindow::chooseLivingConditions() {
-    livingConditions().exec();
+    LivingConditionsDialog& dialog = livingConditions();
+    const QString before = dialog.note();
+    dialog.exec();
     showLivingConditionsNote();
+    // The figures shown follow the conditions the note names: a change recalculates them.
+    if (dialog.note() != before && state_.LastCompleted)
+        calculate();
 }
 
 void MainWindow::showLivingConditionsNote() {

@@ -76,18 +76,20 @@ bool CsvReader::next(CsvRecord& record) {
     recordBytes_ = 0;
     record = CsvRecord{};
     record.number = ++records_;
+    record.start = position();
     for (;;) {
         startField(record);
         if (!atEnd() && *next_ == '"') {
             ++next_;
             readQuoted(record);
-            if (record.unclosedQuote)
+            if (record.unclosedQuote || stoppedAtLimit(record))
                 break;
         }
-        if (!readPlain(record))
+        if (!readPlain(record) || stoppedAtLimit(record))
             break;
         countComma(record);
     }
+    record.end = position();
     record.cells = std::span<std::string>(fields_.data(), used_);
     return true;
 }
@@ -95,6 +97,8 @@ bool CsvReader::next(CsvRecord& record) {
 void CsvReader::readQuoted(CsvRecord& record) {
     static constexpr char Quote = '"';
     for (;;) {
+        if (stoppedAtLimit(record))
+            return;
         if (atEnd()) {
             record.unclosedQuote = true;
             return;
@@ -117,7 +121,7 @@ bool CsvReader::readPlain(CsvRecord& record) {
     // Text after a closing quote, or a quote inside an unquoted field, is kept as it stands.
     static constexpr auto isSpecial = [](char c) { return c == ',' || c == '\n' || c == '\r'; };
     for (;;) {
-        if (atEnd())
+        if (stoppedAtLimit(record) || atEnd())
             return false;
         const char* stop = std::find_if(next_, end_, isSpecial);
         take(record, next_, stop);

@@ -27,6 +27,9 @@ struct CsvLimits {
     std::size_t fieldBytes = None;
     std::size_t recordBytes = None; // the fields' bytes and the commas between them
     std::size_t keptFields = None;  // fields after these are counted, not kept
+    // Ends the record where it passes its byte limit instead of reading on to its end: for a
+    // record past which the input is refused (a header), so that an endless one is not read.
+    bool stopAtRecordLimit = false;
 };
 
 struct CsvRecord {
@@ -38,6 +41,9 @@ struct CsvRecord {
     std::optional<std::size_t> longField;
     // The record passed its limit: what came after that point was not kept.
     bool longRecord = false;
+    // Where the record lies in the input, its line end included: [start, end).
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
 
     // A line with nothing on it.
     bool blank() const { return fieldCount == 1 && cells.size() == 1 && cells[0].empty(); }
@@ -56,8 +62,15 @@ class CsvReader {
     result::Result<void> status() const;
     // Bytes taken from the input so far.
     std::uint64_t bytesRead() const { return bytesRead_; }
+    // Records read so far, blank lines included: the number of the last one.
+    std::int64_t recordsRead() const { return records_; }
 
   private:
+    // Where the next byte lies in the input.
+    std::uint64_t position() const { return bytesRead_ - static_cast<std::uint64_t>(end_ - next_); }
+    bool stoppedAtLimit(const CsvRecord& record) const {
+        return record.longRecord && limits_.stopAtRecordLimit;
+    }
     bool fill();
     bool atEnd();
     void startField(CsvRecord& record);

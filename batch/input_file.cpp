@@ -7,23 +7,61 @@
 #include <unistd.h>
 
 namespace batch {
+namespace {
 
-result::Result<std::unique_ptr<InputFile>> InputFile::open(const std::string& path) {
+bool regularOnly(InputUse use) {
+    return use != InputUse::Stream;
+}
+
+int openFlags(InputUse use) {
+    // Not blocking: a FIFO put in place of a regular file between the look and the opening must
+    // not hold the window; it is refused by the look at the opened file.
+    if (use == InputUse::RegularFileToAppendTo)
+        return O_RDWR | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (use == InputUse::RegularFile)
+        return O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    return O_RDONLY | O_CLOEXEC;
+}
+
+// Why the file at `status` cannot be used: a folder, or no regular file where one is needed.
+std::string refusal(const struct stat& status, InputUse use) {
+    if (S_ISDIR(status.st_mode))
+        return "はフォルダです";
+    if (regularOnly(use) && !S_ISREG(status.st_mode))
+        return "は通常のファイルではありません (FIFO・デバイスなどは開けません)";
+    return {};
+}
+
+} // namespace
+
+result::Result<std::unique_ptr<InputFile>> InputFile::open(const std::string& path, InputUse use) {
     std::unique_ptr<InputFile> input(new InputFile);
-    const std::string subject = path == "-" ? "標準入力" : "入力ファイル " + path + " ";
+    input->subject_ = path == "-" ? "標準入力" : "入力ファイル " + path + " ";
+    const std::string& subject = input->subject_;
     const auto cannotOpen = [&subject] {
         return result::Failure{subject + "を開けません: " + systemReason(errno)};
     };
     if (path != "-") {
-        input->descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (input->descriptor_ < 0)
+        struct stat before {};
+        if (regularOnly(use) && ::stat(path.c_str(), &before) == 0)
+            if (const std::string why = refusal(before, use); !why.empty())
+                return result::Failure{subject + why};
+        input->descriptor_ = ::open(path.c_str(), openFlags(use));
+        if (input->descriptor_ < 0) {
+            // A file that may be read but not written is named as such, as cp names it.
+            if (use == InputUse::RegularFileToAppendTo && (errno == EACCES || errno == EROFS) &&
+                ::access(path.c_str(), R_OK) == 0)
+                return result::Failure{subject + "に書き込めません: " + systemReason(errno)};
             return cannotOpen();
+        }
         input->owned_ = true;
     }
     if (::fstat(input->descriptor_, &input->status_) != 0)
         return cannotOpen();
-    if (S_ISDIR(input->status_.st_mode))
-        return result::Failure{subject + "はフォルダです"};
+    if (const std::string why = refusal(input->status_, use); !why.empty())
+        return result::Failure{subject + why};
+    if (regularOnly(use))
+        ::fcntl(input->descriptor_, F_SETFL, ::fcntl(input->descriptor_, F_GETFL) & ~O_NONBLOCK);
     return input;
 }
 

@@ -48,12 +48,15 @@ class InputRows::SampledInput {
         sample_.resize(filled);
     }
 
+    std::string_view sample() const { return sample_; }
+    // Bytes of the input skipped before the CSV reader's first.
+    std::size_t skipped() const { return skipped_; }
     Encoding encoding(const std::optional<Encoding>& given) const {
         return given.value_or(detectEncoding(sample_, complete_));
     }
     void skipByteOrderMark() {
         if (std::string_view(sample_).starts_with(Utf8ByteOrderMark))
-            offset_ = Utf8ByteOrderMark.size();
+            offset_ = skipped_ = Utf8ByteOrderMark.size();
     }
 
     result::Result<std::size_t> readInto(char* buffer, std::size_t size) {
@@ -74,6 +77,7 @@ class InputRows::SampledInput {
     ReadBytes read_;
     std::string sample_;
     std::size_t offset_ = 0;
+    std::size_t skipped_ = 0;
     bool complete_ = false;
     std::optional<std::string> failure_;
 };
@@ -94,6 +98,8 @@ InputRows::~InputRows() = default;
 result::Result<std::unique_ptr<InputRows>>
 InputRows::open(ReadBytes read, std::optional<Encoding> encoding, const OtherColumns& other) {
     std::unique_ptr<InputRows> rows(new InputRows(std::move(read), encoding));
+    if (looksLikeUtf16(rows->input_->sample()))
+        return result::Failure{std::string(Utf16Refusal)};
     result::Result<Header> header = rows->readHeaderRecord(other);
     if (!header)
         return result::Failure{header.error()};
@@ -105,7 +111,9 @@ InputRows::open(ReadBytes read, std::optional<Encoding> encoding, const OtherCol
 result::Result<Header> InputRows::readHeaderRecord(const OtherColumns& other) {
     // Every title is kept, however many, so that a refusal names every unknown column; the
     // header's byte limit bounds them.
-    reader_.setLimits({MaxHeaderBytes, MaxHeaderBytes, CsvLimits::None});
+    // Past its limit the header is not read on: an input of no line ends (a device of endless
+    // bytes, a file of gigabytes) is refused as soon as it passes.
+    reader_.setLimits({MaxHeaderBytes, MaxHeaderBytes, CsvLimits::None, true});
     CsvRecord record;
     if (!reader_.next(record)) {
         if (result::Result<void> read = reader_.status(); !read)
@@ -128,7 +136,10 @@ bool InputRows::next(InputRow& row) {
     do {
         if (!reader_.next(row.record))
             return false;
+        lastEndedInsideQuotes_ = row.record.unclosedQuote;
     } while (row.record.blank());
+    row.record.start += input_->skipped();
+    row.record.end += input_->skipped();
     row.checked = checkRecord(row.record);
     return true;
 }

@@ -24,7 +24,8 @@ inline constexpr std::size_t MaxCellBytes = std::size_t{1} << 20;
 inline constexpr std::size_t MaxRowBytes = std::size_t{4} << 20;
 inline constexpr std::size_t MaxHeaderBytes = std::size_t{64} << 10;
 
-// One data row: its record, with cells decoded to UTF-8 when `checked` holds, or why the record
+// One data row: its record (its place counted in the input's bytes, a byte order mark included),
+// with cells decoded to UTF-8 when `checked` holds, or why the record
 // cannot be read as a row ("3行目 ID: 文字コードUTF-8として読めません").
 struct InputRow {
     CsvRecord record;
@@ -52,6 +53,10 @@ class InputRows {
     result::Result<void> status() const { return reader_.status(); }
     // Bytes taken from the input so far.
     std::uint64_t bytesRead() const { return reader_.bytesRead(); }
+    // Records read so far, the header and blank lines included: the number of the last one.
+    std::int64_t recordsRead() const { return reader_.recordsRead(); }
+    // Whether the last record read ended inside a quoted field (also a blank-looking one).
+    bool lastEndedInsideQuotes() const { return lastEndedInsideQuotes_; }
 
   private:
     class SampledInput;
@@ -64,6 +69,7 @@ class InputRows {
     CsvReader reader_;
     FieldDecoder decoder_;
     Header header_;
+    bool lastEndedInsideQuotes_ = false;
 };
 
 } // namespace batch

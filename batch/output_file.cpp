@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -60,6 +61,30 @@ std::string baseNameOf(const std::string& path) {
 // As many links as the kernel follows in one path.
 constexpr int MaxLinksFollowed = 40;
 
+// The descriptor a name stands for when it names one of the process's own: /dev/stdin,
+// /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N or /proc/PID/fd/N with this process's PID.
+std::optional<int> descriptorNamed(const std::string& path) {
+    static const std::pair<std::string_view, int> Standard[] = {{"/dev/stdin", STDIN_FILENO},
+                                                                {"/dev/stdout", STDOUT_FILENO},
+                                                                {"/dev/stderr", STDERR_FILENO}};
+    for (const auto& [name, descriptor] : Standard)
+        if (path == name)
+            return descriptor;
+    const std::string prefixes[] = {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/",
+                                    "/proc/" + std::to_string(::getpid()) + "/fd/"};
+    for (const std::string& prefix : prefixes) {
+        if (!path.starts_with(prefix))
+            continue;
+        const std::string_view number = std::string_view(path).substr(prefix.size());
+        int descriptor = -1;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), descriptor);
+        if (error == std::errc() && end == number.data() + number.size() && descriptor >= 0)
+            return descriptor;
+    }
+    return std::nullopt;
+}
+
 // The name a chain of symbolic links ends at (a relative link read from its own folder); a name
 // that is no link is its own. The end need not exist: a new file is then made there. Fails with
 // the system's error number.
@@ -78,6 +103,25 @@ result::Result<std::string, int> linkTarget(std::string path) {
         path = link.starts_with('/') ? link : folderOf(path) + "/" + link;
     }
     return result::Failure{ELOOP};
+}
+
+// The descriptor that `path`, or a link on its way, names: a name the kernel would resolve to
+// whatever the descriptor is open on, which need not be a name at all (a deleted file, a pipe).
+std::optional<int> ownDescriptorOf(std::string path) {
+    for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
+        if (const std::optional<int> descriptor = descriptorNamed(path))
+            return descriptor;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return std::nullopt;
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) == target.size())
+            return std::nullopt;
+        const std::string link(target.data(), static_cast<std::size_t>(length));
+        path = link.starts_with('/') ? link : folderOf(path) + "/" + link;
+    }
+    return std::nullopt;
 }
 
 // Hidden beside the target, with the target's name in it so that one left by a crash says what it
@@ -115,16 +159,14 @@ bool keepOwner(int descriptor, const struct stat& replaced) {
 OutputFile::OutputFile(std::string subject) : subject_(std::move(subject)) {}
 
 result::Result<std::unique_ptr<OutputFile>> OutputFile::open(const std::string& name) {
-    if (name == "-") {
-        std::unique_ptr<OutputFile> output(new OutputFile("標準出力"));
-        output->descriptor_ = STDOUT_FILENO;
-        output->ownsDescriptor_ = false;
-        struct stat status {};
-        if (::fstat(STDOUT_FILENO, &status) == 0 && S_ISREG(status.st_mode))
-            output->existing_ = status;
-        return output;
-    }
-    std::unique_ptr<OutputFile> output(new OutputFile("出力ファイル " + name + " "));
+    if (name == "-")
+        return throughDescriptor("標準出力", STDOUT_FILENO);
+    const std::string subject = "出力ファイル " + name + " ";
+    // Written through the descriptor, as "-" is: replacing what the name resolves to would make a
+    // file of a deleted file's name, or replace the file standard output is open on.
+    if (const std::optional<int> descriptor = ownDescriptorOf(name))
+        return throughDescriptor(subject, *descriptor);
+    std::unique_ptr<OutputFile> output(new OutputFile(subject));
     struct stat status {};
     if (::stat(name.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
@@ -140,6 +182,10 @@ result::Result<std::unique_ptr<OutputFile>> OutputFile::open(const std::string& 
         if (!S_ISREG(status.st_mode))
             return result::Failure{output->subject_ +
                                    "は通常のファイルでも FIFO でも文字デバイスでもありません"};
+        // Renaming over a file needs only its folder's permission: a file the user may not write
+        // is refused as cp refuses it.
+        if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0)
+            return output->failure("に書き込めません", errno);
         output->existing_ = status;
     }
     const result::Result<std::string, int> target = linkTarget(name);
@@ -151,12 +197,33 @@ result::Result<std::unique_ptr<OutputFile>> OutputFile::open(const std::string& 
     return output;
 }
 
+result::Result<std::unique_ptr<OutputFile>> OutputFile::throughDescriptor(std::string subject,
+                                                                          int descriptor) {
+    std::unique_ptr<OutputFile> output(new OutputFile(std::move(subject)));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return output->failure("を開けません", errno);
+    output->descriptor_ = descriptor;
+    output->ownsDescriptor_ = false;
+    if (S_ISREG(status.st_mode))
+        output->existing_ = status;
+    return output;
+}
+
 result::Result<void> OutputFile::createTemporary() {
     std::string name = temporaryNameFor(target_);
     if (name.size() >= pendingTemporary.size())
         return failure("を作れません", ENAMETOOLONG);
     const SignalsHeld held;
     descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor_ < 0 && existing_ && (errno == EACCES || errno == EPERM || errno == EROFS))
+        // Written in place, the file would be left half-written by a failure on the way (a full
+        // disk, a signal, a crash): it is left as it is.
+        return result::Failure{subject_ +
+                               "を置き換えられません: フォルダに一時ファイルを作れません (" +
+                               systemReason(errno) +
+                               ")。途中で失敗しても書きかけのファイルが残らないよう、"
+                               "その場では書き換えません"};
     if (descriptor_ < 0)
         return failure("を作れません", errno);
     temporary_ = std::move(name);

@@ -1,10 +1,13 @@
 #pragma once
 // Where halvenor-batch writes its output, as a careful Unix tool writes it:
-// - "-" is standard output, written directly;
+// - "-" is standard output, written directly; so is a name that stands for one of the program's own
+//   descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N, also through links);
 // - a FIFO or a character device (a terminal, /dev/null) is opened and written directly;
 // - a regular file or a new name, also through symbolic links (resolved first, so that a link
 //   stays a link), is written to a temporary file in its folder, which is synced and renamed over
-//   the name only when complete. The file replaced keeps its mode and, where the process may set
+//   the name only when complete. A file the user may not write is refused, as is one in a folder
+//   that cannot take the temporary file (written in place it could be left half-written). The
+//   file replaced keeps its mode and, where the process may set
 //   it, its owner; a new file gets the mode the umask gives. An interrupted run (an error, a
 //   signal handled by handleTerminatingSignals) removes the temporary file and leaves whatever was
 //   under the name before.
@@ -40,6 +43,8 @@ class OutputFile {
 
   private:
     explicit OutputFile(std::string subject);
+    static result::Result<std::unique_ptr<OutputFile>> throughDescriptor(std::string subject,
+                                                                         int descriptor);
     result::Result<void> createTemporary();
     result::Failure<std::string> failure(const char* what, int errorNumber) const;
 

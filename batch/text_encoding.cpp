@@ -151,6 +151,12 @@ bool isValidUtf8(std::string_view text) {
     return examineUtf8(text, true, 1).errors == 0;
 }
 
+bool looksLikeUtf16(std::string_view start) {
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        return true;
+    return start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0');
+}
+
 result::Result<std::string> encodeAs(Encoding encoding, std::string_view utf8) {
     if (encoding == Encoding::Utf8)
         return std::string(utf8);

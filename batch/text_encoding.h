@@ -32,6 +32,12 @@ Encoding detectEncoding(std::string_view start, bool complete);
 
 bool isValidUtf8(std::string_view text);
 
+// Whether an input starting with `start` is in UTF-16, which the batch does not read: a UTF-16
+// byte order mark, or a first character of ASCII written in two bytes, one of them zero.
+bool looksLikeUtf16(std::string_view start);
+inline constexpr std::string_view Utf16Refusal =
+    "文字コードUTF-16のファイルは読めません。UTF-8 か CP932 (Shift_JIS) で保存してください";
+
 // A UTF-8 text written in `encoding`, for adding to an input that is in it. Fails when the text
 // holds a character the encoding does not have ("文字コードCP932で書けない文字があります").
 result::Result<std::string> encodeAs(Encoding encoding, std::string_view utf8);

@@ -33,6 +33,10 @@ class CountingDesktop final : public DesktopServices {
                                    const QString&) override {
         return std::nullopt;
     }
+    std::optional<int> askChoice(QWidget*, const QString&, const QString&,
+                                 const QStringList&) override {
+        return std::nullopt;
+    }
 
     int boxes = 0;
 };

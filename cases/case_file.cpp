@@ -31,7 +31,8 @@ std::vector<std::string> unpacked(const std::string& cells) {
     return out;
 }
 
-// The id of a whole row, from the cell of the id column if the file has one.
+} // namespace
+
 std::string idOf(const batch::Header& header, std::span<const std::string> cells) {
     for (std::size_t i = 0; i < header.columns.size() && i < cells.size(); ++i)
         if (header.columns[i]->kind == batch::CellKind::PassedThrough)
@@ -39,10 +40,9 @@ std::string idOf(const batch::Header& header, std::span<const std::string> cells
     return {};
 }
 
-} // namespace
-
 result::Result<CaseFile> CaseFile::read(const std::string& path) {
-    result::Result<std::unique_ptr<batch::InputFile>> file = batch::InputFile::open(path);
+    result::Result<std::unique_ptr<batch::InputFile>> file =
+        batch::InputFile::open(path, batch::InputUse::RegularFile);
     if (!file)
         return result::Failure{file.error()};
     return readFrom(file.value()->reader());

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,13 @@ struct CaseRow {
     std::string error; // why the row is not whole, in the batch's words; empty when it is
 };
 
+// The id of a whole row, from the cell of the id column if the file has one.
+std::string idOf(const batch::Header& header, std::span<const std::string> cells);
+
 class CaseFile {
   public:
-    // The file at `path` read whole. Fails with the batch's one-line message when the file cannot
-    // be read or its header cannot be used.
+    // The regular file at `path` read whole. Fails with the batch's one-line message when the file
+    // cannot be read or its header cannot be used.
     static result::Result<CaseFile> read(const std::string& path);
     static result::Result<CaseFile> readFrom(const batch::ReadBytes& bytes);
 

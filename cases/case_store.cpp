@@ -1,11 +1,14 @@
 #include "cases/case_store.h"
 
+#include "cases/case_file.h"
+
 #include "batch/csv_reader.h"
 #include "batch/input_file.h"
 #include "batch/input_rows.h"
 #include "batch/output_file.h"
 #include "batch/result_writer.h"
 #include "batch/row_reader.h"
+#include "batch/system_error.h"
 #include "batch/text_encoding.h"
 #include "calc/inputs.h"
 #include "calc/mix_percent.h"
@@ -13,12 +16,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cases {
 namespace {
@@ -240,33 +246,6 @@ batch::Header sharesSwapped(batch::Header header) {
     return header;
 }
 
-result::Result<std::string> wholeFile(const std::string& path) {
-    result::Result<std::unique_ptr<batch::InputFile>> file = batch::InputFile::open(path);
-    if (!file)
-        return result::Failure{file.error()};
-    const batch::ReadBytes read = file.value()->reader();
-    std::string bytes;
-    std::array<char, 1 << 16> block{};
-    for (;;) {
-        const result::Result<std::size_t> got = read(block.data(), block.size());
-        if (!got)
-            return result::Failure{got.error()};
-        if (*got == 0)
-            return bytes;
-        bytes.append(block.data(), *got);
-    }
-}
-
-batch::ReadBytes readerOf(const std::string& bytes) {
-    return [&bytes, offset = std::size_t{0}](
-               char* buffer, std::size_t size) mutable -> result::Result<std::size_t> {
-        const std::size_t count = std::min(size, bytes.size() - offset);
-        std::memcpy(buffer, bytes.data() + offset, count);
-        offset += count;
-        return count;
-    };
-}
-
 result::Result<void> replaceFile(const std::string& path, std::string_view bytes) {
     result::Result<std::unique_ptr<batch::OutputFile>> opened = batch::OutputFile::open(path);
     if (!opened)
@@ -277,41 +256,217 @@ result::Result<void> replaceFile(const std::string& path, std::string_view bytes
     return output.commit();
 }
 
-// How the rows of a file end, from its first line end outside quotes; a file without one gets LF.
-struct LineEnds {
-    std::string lineEnd = "\n";
-    bool endsInsideQuotes = false;
-    bool endsWithLineEnd = false;
-};
-
-LineEnds lineEndsOf(std::string_view bytes) {
-    LineEnds ends;
-    bool quoted = false;
-    bool found = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted && !found && (c == '\r' || c == '\n')) {
-            found = true;
-            ends.lineEnd = c == '\n'                                      ? "\n"
-                           : i + 1 < bytes.size() && bytes[i + 1] == '\n' ? "\r\n"
-                                                                          : "\r";
-        }
+// Reads up to `size` bytes at `offset`, fewer only at the end of the file.
+result::Result<std::string> bytesAt(const batch::InputFile& file, std::uint64_t offset,
+                                    std::size_t size) {
+    std::string bytes(size, '\0');
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::pread(file.descriptor(), bytes.data() + filled, size - filled,
+                                    static_cast<off_t>(offset + filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return result::Failure{file.subject() + "を読めません: " + batch::systemReason(errno)};
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
     }
-    ends.endsInsideQuotes = quoted;
-    ends.endsWithLineEnd = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
-    return ends;
+    bytes.resize(filled);
+    return bytes;
 }
 
-// Records of the file, blank lines included, as the batch numbers its rows.
-std::int64_t recordCount(const std::string& bytes) {
-    batch::CsvReader reader(readerOf(bytes));
+// How the rows of a file end, from its first line end outside quotes in its start, which holds the
+// header; a file without one gets LF.
+std::string lineEndOf(std::string_view start) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const char c = start[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == '\n')
+            return "\n";
+        else if (!quoted && c == '\r')
+            return i + 1 < start.size() && start[i + 1] == '\n' ? "\r\n" : "\r";
+    }
+    return "\n";
+}
+
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The row as it is written: its cells in the file's encoding, named by their column on failure.
+result::Result<std::string> encodedRow(const batch::Header& header, batch::Encoding encoding,
+                                       const std::vector<std::string>& cells) {
+    std::vector<std::string> encoded;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        result::Result<std::string> cell = batch::encodeAs(encoding, cells[i]);
+        if (!cell)
+            return result::Failure{header.titles[i] + ": " + cell.error()};
+        encoded.push_back(std::move(cell).value());
+    }
+    return csvLine(encoded);
+}
+
+// What is known of a file once its rows are read.
+struct ReadTarget {
+    std::int64_t records = 0; // blank lines included
+    std::string lineEnd;
+    std::optional<batch::CsvRecord> sameId; // the first row of the case's id, its cells dropped
+    struct stat status {};                  // after reading, to see a change while asked
+};
+
+// The rows of the open file, read to their end in bounded blocks: refused when the last one is
+// inside quotes, which a row added after it would join.
+result::Result<ReadTarget> readTarget(const batch::InputFile& file, batch::InputRows& rows,
+                                      const std::string& id) {
+    ReadTarget target;
+    batch::InputRow row;
+    while (rows.next(row))
+        if (!target.sameId && !id.empty() && row.checked &&
+            idOf(rows.header(), row.record.cells) == id) {
+            target.sameId = row.record;
+            target.sameId->cells = {};
+        }
+    if (result::Result<void> status = rows.status(); !status)
+        return result::Failure{status.error()};
+    if (rows.lastEndedInsideQuotes())
+        return result::Failure{"最後の行の引用符が閉じられていません"};
+    target.records = rows.recordsRead();
+    const result::Result<std::string> start =
+        bytesAt(file, 0, batch::MaxHeaderBytes + batch::Utf8ByteOrderMark.size() + 2);
+    if (!start)
+        return result::Failure{start.error()};
+    target.lineEnd = lineEndOf(*start);
+    if (::fstat(file.descriptor(), &target.status) != 0)
+        return result::Failure{file.subject() + "を読めません: " + batch::systemReason(errno)};
+    return target;
+}
+
+// Records in the file's bytes from `from` to `to`: rows another program appended after the file
+// was read.
+std::int64_t recordsBetween(const batch::InputFile& file, std::uint64_t from, std::uint64_t to) {
+    batch::CsvReader reader(
+        [&file, &from, to](char* buffer, std::size_t size) -> result::Result<std::size_t> {
+            const std::size_t wanted =
+                static_cast<std::size_t>(std::min<std::uint64_t>(size, to - from));
+            const result::Result<std::string> bytes = bytesAt(file, from, wanted);
+            if (!bytes)
+                return result::Failure{bytes.error()};
+            std::memcpy(buffer, bytes->data(), bytes->size());
+            from += bytes->size();
+            return bytes->size();
+        });
+    reader.setLimits({0, 0, 0});
     batch::CsvRecord record;
-    std::int64_t count = 0;
-    while (reader.next(record))
-        count = record.number;
-    return count;
+    while (reader.next(record)) {
+    }
+    return reader.recordsRead();
+}
+
+// Appends the row to the file's end in one write, its last row ended first where it lacks its
+// line end, and returns the row's number. A write that stops half-way is cut off again, so that
+// the file stays as it was.
+result::Result<std::int64_t> appendRow(const batch::InputFile& file, const ReadTarget& target,
+                                       const std::string& row) {
+    const std::string& lineEnd = target.lineEnd;
+    const int descriptor = file.descriptor();
+    const auto failure = [&file](int error) {
+        return result::Failure{file.subject() + "に書き込めません: " + batch::systemReason(error)};
+    };
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return failure(errno);
+    std::string bytes = row + lineEnd;
+    if (status.st_size > 0) {
+        const result::Result<std::string> last =
+            bytesAt(file, static_cast<std::uint64_t>(status.st_size) - 1, 1);
+        if (!last)
+            return result::Failure{last.error()};
+        if (!last->empty() && !isLineEnd(last->back()))
+            bytes = lineEnd + bytes;
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int error = errno;
+            // Appended, the bytes written end where the file's offset now stands.
+            const off_t end = ::lseek(descriptor, 0, SEEK_CUR);
+            const bool takenBack =
+                written == 0 || (end >= static_cast<off_t>(written) &&
+                                 ::ftruncate(descriptor, end - static_cast<off_t>(written)) == 0);
+            if (!takenBack)
+                return result::Failure{failure(error).error +
+                                       " (書きかけの行がファイルの最後に残っています)"};
+            return failure(error);
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    if (::fsync(descriptor) != 0)
+        return failure(errno);
+    // Appended, the row starts where the bytes written end less their number; rows others
+    // appended since the file was read lie before it.
+    const off_t end = ::lseek(descriptor, 0, SEEK_CUR);
+    const auto readEnd = static_cast<std::uint64_t>(target.status.st_size);
+    const std::uint64_t start = end < 0 ? readEnd : static_cast<std::uint64_t>(end) - written;
+    const std::int64_t others = start > readEnd ? recordsBetween(file, readEnd, start) : 0;
+    return target.records + others + 1;
+}
+
+// Copies the file's bytes from `from` up to `to` (or its end) into the output, a block at a time.
+result::Result<void> copyBytes(const batch::InputFile& file, batch::OutputFile& output,
+                               std::uint64_t from, std::optional<std::uint64_t> to) {
+    constexpr std::size_t Block = std::size_t{1} << 16;
+    while (!to || from < *to) {
+        const std::size_t size =
+            to ? static_cast<std::size_t>(std::min<std::uint64_t>(Block, *to - from)) : Block;
+        const result::Result<std::string> bytes = bytesAt(file, from, size);
+        if (!bytes)
+            return result::Failure{bytes.error()};
+        if (bytes->empty())
+            return result::success();
+        if (result::Result<void> written = output.write(*bytes); !written)
+            return written;
+        from += bytes->size();
+    }
+    return result::success();
+}
+
+// Writes the file anew with `row` in place of the record `old`, its line end and every other byte
+// kept, through a temporary file renamed over it; refused when the file changed since it was read.
+result::Result<void> replaceRow(const std::string& path, const batch::InputFile& file,
+                                const ReadTarget& target, const std::string& row) {
+    const batch::CsvRecord& old = *target.sameId;
+    const std::size_t endBytes = static_cast<std::size_t>(std::min<std::uint64_t>(2, old.end));
+    const result::Result<std::string> end = bytesAt(file, old.end - endBytes, endBytes);
+    if (!end)
+        return result::Failure{end.error()};
+    std::uint64_t contentEnd = old.end;
+    if (end->ends_with("\r\n"))
+        contentEnd -= 2;
+    else if (!end->empty() && isLineEnd(end->back()))
+        contentEnd -= 1;
+    result::Result<std::unique_ptr<batch::OutputFile>> opened = batch::OutputFile::open(path);
+    if (!opened)
+        return result::Failure{opened.error()};
+    batch::OutputFile& output = *opened.value();
+    if (result::Result<void> before = copyBytes(file, output, 0, old.start); !before)
+        return before;
+    if (result::Result<void> written = output.write(row); !written)
+        return written;
+    if (result::Result<void> after = copyBytes(file, output, contentEnd, std::nullopt); !after)
+        return after;
+    struct stat now {};
+    if (::fstat(file.descriptor(), &now) != 0 || now.st_size != target.status.st_size ||
+        now.st_mtim.tv_sec != target.status.st_mtim.tv_sec ||
+        now.st_mtim.tv_nsec != target.status.st_mtim.tv_nsec)
+        return result::Failure{file.subject() +
+                               "は読み込んだ後に変更されたため、行を置き換えませんでした"};
+    return output.commit();
 }
 
 } // namespace
@@ -356,34 +511,40 @@ result::Result<std::int64_t> saveCase(const std::string& path, const Case& input
     return SavedRowNumber;
 }
 
-result::Result<std::int64_t> addCase(const std::string& path, const Case& inputs) {
-    const result::Result<std::string> existing = wholeFile(path);
-    if (!existing)
-        return result::Failure{existing.error()};
+result::Result<std::optional<std::int64_t>> addCase(const std::string& path, const Case& inputs,
+                                                    const SameIdQuestion& ask) {
+    const result::Result<std::unique_ptr<batch::InputFile>> opened =
+        batch::InputFile::open(path, batch::InputUse::RegularFileToAppendTo);
+    if (!opened)
+        return result::Failure{opened.error()};
+    const batch::InputFile& file = *opened.value();
     const result::Result<std::unique_ptr<batch::InputRows>> rows =
-        batch::InputRows::open(readerOf(*existing), std::nullopt);
+        batch::InputRows::open(file.reader(), std::nullopt);
     if (!rows)
         return result::Failure{rows.error()};
     const batch::Header& header = rows.value()->header();
     const result::Result<std::vector<std::string>> cells = caseCells(header, inputs);
     if (!cells)
         return result::Failure{cells.error()};
-    std::vector<std::string> encoded;
-    for (std::size_t i = 0; i < cells->size(); ++i) {
-        result::Result<std::string> cell = batch::encodeAs(rows.value()->encoding(), (*cells)[i]);
-        if (!cell)
-            return result::Failure{header.titles[i] + ": " + cell.error()};
-        encoded.push_back(std::move(cell).value());
+    const result::Result<std::string> row = encodedRow(header, rows.value()->encoding(), *cells);
+    if (!row)
+        return result::Failure{row.error()};
+    const result::Result<ReadTarget> target = readTarget(file, *rows.value(), inputs.id);
+    if (!target)
+        return result::Failure{target.error()};
+    const SameIdAnswer answer =
+        target->sameId && ask ? ask(target->sameId->number) : SameIdAnswer::AddAnother;
+    if (answer == SameIdAnswer::Cancel)
+        return std::optional<std::int64_t>();
+    if (answer == SameIdAnswer::Replace) {
+        if (result::Result<void> replaced = replaceRow(path, file, *target, *row); !replaced)
+            return result::Failure{replaced.error()};
+        return std::optional<std::int64_t>(target->sameId->number);
     }
-    const LineEnds ends = lineEndsOf(*existing);
-    if (ends.endsInsideQuotes)
-        return result::Failure{"最後の行の引用符が閉じられていません"};
-    const std::int64_t rowNumber = recordCount(*existing) + 1;
-    const std::string bytes =
-        *existing + (ends.endsWithLineEnd ? "" : ends.lineEnd) + csvLine(encoded) + ends.lineEnd;
-    if (result::Result<void> written = replaceFile(path, bytes); !written)
-        return result::Failure{written.error()};
-    return rowNumber;
+    const result::Result<std::int64_t> appended = appendRow(file, *target, *row);
+    if (!appended)
+        return result::Failure{appended.error()};
+    return std::optional<std::int64_t>(*appended);
 }
 
 } // namespace cases

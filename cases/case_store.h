@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,10 +37,25 @@ result::Result<std::vector<std::string>> caseCells(const batch::Header& header, 
 // titles it, and the case's row. Returns the row's number (2).
 result::Result<std::int64_t> saveCase(const std::string& path, const Case& inputs);
 
-// Adds the case as one more row to the case file at `path`, keeping its encoding, its column order
-// and its line ends, and rewrites the file. Refuses, leaving the file as it was, a file whose
-// header does not read or lacks a column the case needs (see caseCells), or a case the file cannot
-// hold (a character the file's encoding has not). Returns the new row's number.
-result::Result<std::int64_t> addCase(const std::string& path, const Case& inputs);
+// What to do when the file already has a row of the case's id.
+enum class SameIdAnswer { Replace, AddAnother, Cancel };
+// Asked with the number of the first row of the case's id.
+using SameIdQuestion = std::function<SameIdAnswer(std::int64_t row)>;
+
+// Adds the case as one more row at the end of the case file at `path`, keeping its encoding, its
+// column order and its line ends (a last row without its line end gets it first). The row is
+// appended to the file itself, in one write, so that the file keeps its links and what others
+// append to it; a write that fails half-way is taken back. Refuses, leaving the file as it was,
+// what is no regular file, a file the process may not write, a file whose header does not read or
+// lacks a column the case needs (see caseCells), or a case the file cannot hold (a character the
+// file's encoding has not).
+//
+// When a row of the file has the case's (non-empty) id, `ask` chooses: another row is added,
+// nothing is done (none is returned), or that row is replaced: the file is written anew, through
+// a temporary file renamed over it, with every other byte as it was; refused when the file
+// changed while it was asked. Without `ask` another row is added. Returns the number of the row
+// written.
+result::Result<std::optional<std::int64_t>> addCase(const std::string& path, const Case& inputs,
+                                                    const SameIdQuestion& ask = {});
 
 } // namespace cases

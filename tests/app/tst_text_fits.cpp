@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -244,10 +243,10 @@ void enter(guitest::MainWindowFixture& f, Scene scene) {
         f.chooseLivingConditions([](QDialog& dialog) {
             guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("LivingPresetCustom"))
                 ->click();
-            guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("hours_outdoors"))
-                ->setValue(12.5);
-            guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("shielding"))
-                ->setValue(0.25);
+            guitest::findNamed<QLineEdit>(&dialog, QStringLiteral("hours_outdoors"))
+                ->setText(QStringLiteral("12.5"));
+            guitest::findNamed<QLineEdit>(&dialog, QStringLiteral("shielding"))
+                ->setText(QStringLiteral("0.25"));
             guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("FoodCoefficients1"))->click();
         });
         break;

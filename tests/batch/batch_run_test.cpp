@@ -3,6 +3,8 @@
 #include "batch/batch_run.h"
 #include "batch/columns.h"
 #include "batch/csv_reader.h"
+#include "batch/input_rows.h"
+#include "batch/text_encoding.h"
 #include "calc/calculator.h"
 #include "calc/caution.h"
 #include "memory_input.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -273,9 +276,53 @@ INSTANTIATE_TEST_SUITE_P(
                                 "見出し行が上限の 64 KiB を超えています"},
                     RefusedCase{"NulInTheHeader", std::string("id,a\0ge\n", 9),
                                 "見出し行に NUL 文字があります"},
+                    // UTF-16 as some spreadsheets save "Unicode text": with its byte order mark in
+                    // either order, or without one.
+                    RefusedCase{"Utf16LittleEndian", std::string("\xFF\xFEi\0d\0\n\0", 8),
+                                std::string(batch::Utf16Refusal)},
+                    RefusedCase{"Utf16BigEndian", std::string("\xFE\xFF\0i\0d\0\n", 8),
+                                std::string(batch::Utf16Refusal)},
+                    RefusedCase{"Utf16WithoutItsMark", std::string("i\0d\0,\0a\0g\0e\0\n\0", 14),
+                                std::string(batch::Utf16Refusal)},
                     RefusedCase{"HeaderWithMoreTitlesThanColumns", manyTitles(),
                                 "見出し行: \"id\" の列が二つあります"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An input without a line end (a device of endless bytes, a file of gigabytes) is refused as soon
+// as its header passes its limit, not read on to its end: here the input would fail only after
+// far more than the limit.
+TEST(EndlessHeader, IsRefusedAtItsLimitWithoutReadingOn) {
+    struct Endless {
+        const char* name;
+        std::string start; // then the same byte for ever
+        char byte;
+    };
+    const Endless inputs[] = {{"NulBytes", "", '\0'},
+                              {"OneLongTitle", "id,", 'x'},
+                              {"QuotedTitle", "\"", 'x'},
+                              {"Commas", "id", ','}};
+    for (const Endless& input : inputs) {
+        std::uint64_t handedOut = 0;
+        const batch::ReadBytes endless =
+            [&, offset = std::size_t{0}](char* buffer,
+                                         std::size_t size) mutable -> result::Result<std::size_t> {
+            if (handedOut >= (std::uint64_t{256} << 20))
+                return result::Failure{std::string("read on to the end")};
+            std::memset(buffer, input.byte, size);
+            const std::size_t fromStart = std::min(size, input.start.size() - offset);
+            std::memcpy(buffer, input.start.data() + offset, fromStart);
+            offset += fromStart;
+            handedOut += size;
+            return size;
+        };
+        std::string output;
+        const result::Result<batch::BatchCounts> run =
+            batch::runBatch(endless, {Today, {}}, batchtest::appendingTo(output));
+        ASSERT_FALSE(run) << input.name;
+        EXPECT_EQ(utf8(run.error()), utf8("見出し行が上限の 64 KiB を超えています")) << input.name;
+        EXPECT_LE(handedOut, 4 * batch::MaxHeaderBytes) << input.name;
+    }
+}
 
 // A row that cannot be read is an error of its own, whatever is wrong with it, and the row after
 // it reads normally.

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <grp.h>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -75,6 +76,10 @@ struct ChildSetup {
     std::optional<fs::path> standardOutput; // instead of a capture file
     bool appendOutput = false;
     bool outputThroughPipe = false; // standard output a pipe, as in a pipeline
+    // Standard output's file name removed once it is open: a descriptor on a deleted name.
+    bool outputNameRemoved = false;
+    // Run as an ordinary user: the superuser's rights drop to those of "nobody".
+    bool unprivileged = false;
 };
 
 ChildSetup withUmask(mode_t mask) {
@@ -113,6 +118,21 @@ ChildSetup outputTo(const fs::path& file) {
     setup.standardOutput = file;
     return setup;
 }
+
+ChildSetup outputToRemovedName(const fs::path& file) {
+    ChildSetup setup = outputTo(file);
+    setup.outputNameRemoved = true;
+    return setup;
+}
+
+ChildSetup asOrdinaryUser() {
+    ChildSetup setup;
+    setup.unprivileged = true;
+    return setup;
+}
+
+// The user and group "nobody" on Linux.
+constexpr uid_t NobodyId = 65534;
 
 struct Ending {
     std::optional<int> exitCode; // none when a signal ended it
@@ -219,6 +239,13 @@ class Child {
         ::dup2(in, STDIN_FILENO);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
+        if (setup.outputNameRemoved && ::unlink(output) != 0)
+            ::_exit(121);
+        // Only this child drops its rights, after its files are open; an ordinary user already
+        // has none to drop.
+        if (setup.unprivileged && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+            ::_exit(122);
         ::execv(argv[0], argv);
         ::_exit(127);
     }
@@ -469,10 +496,91 @@ const DestinationCase DestinationCases[] = {
          EXPECT_EQ(ending.output, exampleOutput());
          expectFiles(s.work, {"in.csv"});
      }},
-    {"DevStdoutOnAFileReplacesTheFile", [](Scene&) { return toFile("/dev/stdout"); },
+    // Written through the descriptor, as "-" is: the file standard output is open on keeps its
+    // links.
+    {"DevStdoutOnAFileIsWrittenThroughItsDescriptor",
+     [](Scene& s) {
+         writeFile(s.work / "out.csv", "previous\n");
+         fs::create_hard_link(s.work / "out.csv", s.work / "other-name.csv");
+         return toFile("/dev/stdout");
+     },
      outputTo("out.csv"), ExampleStatus, "",
      [](Scene& s, const Ending&) {
          expectOutputIn(s.work / "out.csv");
+         expectOutputIn(s.work / "other-name.csv");
+         expectFiles(s.work, {"in.csv", "out.csv", "other-name.csv"});
+     }},
+    // Resolved as a name, standard output on a deleted file would make a file named
+    // "out.csv (deleted)". Each name reaches /dev/stdout through a link in the case's folder.
+    {"LinkToDevStdoutOnADeletedName",
+     [](Scene& s) {
+         writeFile(s.work / "kept.csv", "");
+         fs::create_hard_link(s.work / "kept.csv", s.work / "out.csv");
+         fs::create_symlink("/dev/stdout", s.work / "link");
+         return toFile("link");
+     },
+     outputToRemovedName("out.csv"), ExampleStatus, "",
+     [](Scene& s, const Ending&) {
+         expectOutputIn(s.work / "kept.csv");
+         expectFiles(s.work, {"in.csv", "kept.csv", "link"});
+     }},
+    {"LinkToProcSelfFdOnADeletedName",
+     [](Scene& s) {
+         writeFile(s.work / "kept.csv", "");
+         fs::create_hard_link(s.work / "kept.csv", s.work / "out.csv");
+         fs::create_symlink("/proc/self/fd/1", s.work / "link");
+         return toFile("link");
+     },
+     outputToRemovedName("out.csv"), ExampleStatus, "",
+     [](Scene& s, const Ending&) {
+         expectOutputIn(s.work / "kept.csv");
+         expectFiles(s.work, {"in.csv", "kept.csv", "link"});
+     }},
+    {"LinkToDevFdOnAFile",
+     [](Scene& s) {
+         writeFile(s.work / "out.csv", "previous\n");
+         fs::create_hard_link(s.work / "out.csv", s.work / "other-name.csv");
+         fs::create_symlink("/dev/fd/1", s.work / "link");
+         return toFile("link");
+     },
+     outputTo("out.csv"), ExampleStatus, "",
+     [](Scene& s, const Ending&) {
+         expectOutputIn(s.work / "other-name.csv");
+         expectFiles(s.work, {"in.csv", "out.csv", "other-name.csv", "link"});
+     }},
+    // Renaming over a file needs only its folder's permission: a file its user may not write is
+    // refused all the same, as cp refuses it.
+    {"ReadOnlyFileIsRefused",
+     [](Scene& s) {
+         writeFile(s.work / "out.csv", "previous\n");
+         fs::permissions(s.work / "out.csv",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(s.work, fs::perms::all);
+         return toFile("out.csv");
+     },
+     asOrdinaryUser(), 2,
+     "halvenor-batch: 出力ファイル out.csv に書き込めません: アクセスが許可されていません\n",
+     [](Scene& s, const Ending&) {
+         EXPECT_EQ(contentOf(s.work / "out.csv"), "previous\n");
+         expectFiles(s.work, {"in.csv", "out.csv"});
+     }},
+    // Written in place, a failure on the way would leave the file half-written.
+    {"WritableFileInAReadOnlyFolderIsRefusedSayingWhy",
+     [](Scene& s) {
+         writeFile(s.work / "out.csv", "previous\n");
+         fs::permissions(s.work / "out.csv", fs::perms::all);
+         fs::permissions(s.work, fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+         return toFile("out.csv");
+     },
+     asOrdinaryUser(), 2,
+     "halvenor-batch: 出力ファイル out.csv を置き換えられません: "
+     "フォルダに一時ファイルを作れません "
+     "(アクセスが許可されていません)。途中で失敗しても書きかけのファイルが残らないよう、"
+     "その場では書き換えません\n",
+     [](Scene& s, const Ending&) {
+         fs::permissions(s.work, fs::perms::owner_all);
+         EXPECT_EQ(contentOf(s.work / "out.csv"), "previous\n");
          expectFiles(s.work, {"in.csv", "out.csv"});
      }},
     {"DashIsStandardOutput",

@@ -5,12 +5,13 @@
 #include "app/window_layout.h"
 #include "batch/columns.h"
 #include "batch/row_reader.h"
+#include "calc/display.h"
+#include "calc/inputs.h"
 #include "tests/batch/window_outputs.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -67,8 +68,16 @@ void enterLivingCondition(MainWindowFixture& f, const batch::InputColumn& column
             return;
         }
         guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("LivingPresetCustom"))->click();
-        auto* box = guitest::findNamed<QDoubleSpinBox>(&dialog, QString::fromLatin1(column.ascii));
-        box->setValue(std::stod(cell));
+        // The dialog takes both numbers: the one the batch leaves out is its start-up value.
+        for (const calc::Input input : {calc::Input::HoursOutdoors, calc::Input::Shielding}) {
+            const calc::InputDescription& other = calc::describe(input);
+            auto* field =
+                guitest::findNamed<QLineEdit>(&dialog, QString::fromLatin1(other.batchName));
+            if (field->text().isEmpty())
+                field->setText(QString::fromStdString(calc::GeneralText(other.fallback)));
+        }
+        guitest::findNamed<QLineEdit>(&dialog, QString::fromLatin1(column.ascii))
+            ->setText(QString::fromStdString(cell));
     });
 }
 

@@ -19,13 +19,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <grp.h>
 #include <map>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -369,7 +375,7 @@ TEST_P(AddedRow, KeepsTheFilesEncodingColumnOrderAndLineEnds) {
             f.iodineVegetablesText = "１２０";
         },
         "新しい 行");
-    const result::Result<std::int64_t> added = cases::addCase(path_.string(), inputs);
+    const auto added = cases::addCase(path_.string(), inputs);
     ASSERT_TRUE(added.ok()) << added.error();
     EXPECT_EQ(*added, town.addedRow);
     const std::string bytes = contentOf(path_);
@@ -440,7 +446,7 @@ class FilesNotAddedTo : public CaseStore, public testing::WithParamInterface<Ref
 TEST_P(FilesNotAddedTo, StayAsTheyWere) {
     writeFile(path_, GetParam().bytes);
     const cases::Case inputs = caseOf(GetParam().change, GetParam().id);
-    const result::Result<std::int64_t> added = cases::addCase(path_.string(), inputs);
+    const auto added = cases::addCase(path_.string(), inputs);
     ASSERT_FALSE(added.ok());
     EXPECT_EQ(utf8(added.error()), utf8(GetParam().error));
     EXPECT_EQ(contentOf(path_), GetParam().bytes);
@@ -489,7 +495,7 @@ TEST_F(CaseStore, AddedToAFileOfFewColumnsWhereTheyAreTheStartUpValues) {
             f.caesiumWaterText = "3";
         },
         "追加");
-    const result::Result<std::int64_t> added = cases::addCase(path_.string(), inputs);
+    const auto added = cases::addCase(path_.string(), inputs);
     ASSERT_TRUE(added.ok()) << added.error();
     EXPECT_EQ(*added, 9);
     const batch::RowReading back = lastRowOf(path_);
@@ -501,7 +507,7 @@ TEST_F(CaseStore, AddedToAFileOfFewColumnsWhereTheyAreTheStartUpValues) {
 }
 
 TEST_F(CaseStore, MissingFileIsNamedWithTheReason) {
-    const result::Result<std::int64_t> added = cases::addCase(path_.string(), caseOf([](F&) {}));
+    const auto added = cases::addCase(path_.string(), caseOf([](F&) {}));
     ASSERT_FALSE(added.ok());
     EXPECT_EQ(utf8(added.error()), utf8("入力ファイル " + path_.string() +
                                         " を開けません: ファイルまたはフォルダがありません"));
@@ -536,8 +542,7 @@ TEST_F(CaseStore, FailedWriteLeavesTheEarlierFileAndNoOther) {
     writeFile(path_, earlier);
     {
         const WriteStoppedHalfWay stop(earlier.size() + 10);
-        const result::Result<std::int64_t> added =
-            cases::addCase(path_.string(), caseOf([](F&) {}));
+        const auto added = cases::addCase(path_.string(), caseOf([](F&) {}));
         ASSERT_FALSE(added.ok());
         EXPECT_TRUE(added.error().ends_with("に書き込めません: ファイルの大きさの上限を超えます"))
             << added.error();
@@ -549,16 +554,230 @@ TEST_F(CaseStore, FailedWriteLeavesTheEarlierFileAndNoOther) {
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
 }
 
-TEST_F(CaseStore, ReadOnlyFolderLeavesTheEarlierFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the superuser";
-    writeFile(path_, "earlier\n");
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    const result::Result<std::int64_t> saved = cases::saveCase(path_.string(), caseOf([](F&) {}));
-    ASSERT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.error().ends_with("を作れません: アクセスが許可されていません"))
-        << saved.error();
-    EXPECT_EQ(contentOf(path_), "earlier\n");
+// Runs `operation` as the user "nobody", in a child process whose superuser rights, if any, are
+// dropped there only, so that file permissions bind it; returns what it returned.
+std::string asOrdinaryUser(const std::function<std::string()>& operation) {
+    if (::geteuid() != 0)
+        return operation();
+    std::array<int, 2> pipe{-1, -1};
+    if (::pipe(pipe.data()) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        constexpr uid_t Nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(3);
+        const std::string said = operation();
+        const bool written =
+            ::write(pipe[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(pipe[1]);
+    std::string said;
+    std::array<char, 4096> block{};
+    ssize_t got = 0;
+    while ((got = ::read(pipe[0], block.data(), block.size())) > 0)
+        said.append(block.data(), static_cast<std::size_t>(got));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child failed: " + std::to_string(status);
+    return said;
+}
+
+template <typename Value> std::string outcomeText(const result::Result<Value>& outcome) {
+    return outcome ? std::string("written") : outcome.error();
+}
+
+// The window's saving and adding, as its user runs them.
+std::string savedAsOrdinaryUser(const fs::path& path) {
+    return asOrdinaryUser(
+        [&] { return outcomeText(cases::saveCase(path.string(), caseOf([](F&) {}))); });
+}
+
+std::string addedAsOrdinaryUser(const fs::path& path) {
+    return asOrdinaryUser(
+        [&] { return outcomeText(cases::addCase(path.string(), caseOf([](F&) {}))); });
+}
+
+const std::string SmallFile = "ID,自然放射線\nA,0.04\n";
+
+// A rename needs only the folder's permission: a file its user may not write is refused all the
+// same, by saving and adding alike.
+TEST_F(CaseStore, ReadOnlyFileIsRefusedAndKept) {
+    writeFile(path_, SmallFile);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_, fs::perms::all);
+    EXPECT_EQ(
+        utf8(savedAsOrdinaryUser(path_)),
+        utf8("出力ファイル " + path_.string() + " に書き込めません: アクセスが許可されていません"));
+    EXPECT_EQ(
+        utf8(addedAsOrdinaryUser(path_)),
+        utf8("入力ファイル " + path_.string() + " に書き込めません: アクセスが許可されていません"));
+    EXPECT_EQ(contentOf(path_), SmallFile);
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
+}
+
+// In a folder that takes no new file, a row is still added, in place at the file's end; saving,
+// which would rewrite the file in place and could leave it half-written, is refused saying why.
+TEST_F(CaseStore, WritableFileInAReadOnlyFolder) {
+    writeFile(path_, SmallFile);
+    fs::permissions(path_, fs::perms::all);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(utf8(savedAsOrdinaryUser(path_)),
+              utf8("出力ファイル " + path_.string() +
+                   " を置き換えられません: フォルダに一時ファイルを作れません "
+                   "(アクセスが許可されていません)。途中で失敗しても書きかけのファイルが残らない"
+                   "よう、その場では書き換えません"));
+    EXPECT_EQ(contentOf(path_), SmallFile);
+    EXPECT_EQ(addedAsOrdinaryUser(path_), "written");
+    EXPECT_TRUE(contentOf(path_).starts_with(SmallFile + "case,"));
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
+}
+
+ino_t inodeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_ino;
+}
+
+// The row is appended to the file itself: its other names see it, and a row another program
+// appends while the window is at it (here, while the window asks about the id) is kept, the added
+// row numbered after it.
+TEST_F(CaseStore, AddedRowKeepsTheFilesLinksAndWhatOthersAppend) {
+    writeFile(path_, SmallFile);
+    fs::create_hard_link(path_, folder_ / "other-name.csv");
+    const ino_t inode = inodeOf(path_);
+    const std::string othersRow = "B,0.06\n";
+    const cases::SameIdQuestion appendMeanwhile = [&](std::int64_t row) {
+        EXPECT_EQ(row, 2);
+        std::ofstream(path_, std::ios::binary | std::ios::app) << othersRow;
+        return cases::SameIdAnswer::AddAnother;
+    };
+    const auto added = cases::addCase(path_.string(), caseOf([](F&) {}, "A"), appendMeanwhile);
+    ASSERT_TRUE(added.ok()) << added.error();
+    EXPECT_EQ(*added, 4);
+    const std::string content = contentOf(path_);
+    EXPECT_TRUE(content.starts_with(SmallFile + othersRow + "A,")) << content;
+    EXPECT_EQ(contentOf(folder_ / "other-name.csv"), content);
+    EXPECT_EQ(inodeOf(path_), inode);
+    EXPECT_EQ(lastRowOf(path_).id, "A");
+}
+
+struct SameIdCase {
+    const char* name;
+    cases::SameIdAnswer answer;
+    std::optional<std::int64_t> row; // written
+    // What the file holds after: its bytes before the row of the id, and those after it.
+    bool replaced;
+    bool added;
+};
+
+void PrintTo(const SameIdCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SameId : public CaseStore, public testing::WithParamInterface<SameIdCase> {};
+
+// A town's file in CP932 with CRLF line ends, an old row of the id between two others, and no line
+// end after the last row: replacing rewrites that row alone, every other byte kept.
+TEST_P(SameId, IsAskedAboutAndAnsweredAsChosen) {
+    const SameIdCase& c = GetParam();
+    const std::string before = fullHeader(batch::Encoding::Cp932) + "\r\n" + Cp932Row + "\r\n";
+    const std::string oldRow = *batch::encodeAs(
+        batch::Encoding::Cp932, "山田 花子,指定半減期,,,,,,,2024-04-01,9.9,,,,,,,,,,,,,,,,");
+    const std::string after = "\r\n" + Cp932Row;
+    writeFile(path_, before + oldRow + after);
+    std::vector<std::int64_t> asked;
+    const cases::SameIdQuestion ask = [&](std::int64_t row) {
+        asked.push_back(row);
+        return c.answer;
+    };
+    const cases::Case inputs = caseOf([](F& f) { f.firstReadingText = "0.3"; }, "山田 花子");
+    const auto written = cases::addCase(path_.string(), inputs, ask);
+    ASSERT_TRUE(written.ok()) << written.error();
+    EXPECT_EQ(asked, std::vector<std::int64_t>{3});
+    EXPECT_EQ(*written, c.row);
+    const std::string content = contentOf(path_);
+    if (c.replaced) {
+        ASSERT_TRUE(content.starts_with(before)) << content;
+        ASSERT_TRUE(content.ends_with(after)) << content;
+        const std::string row =
+            content.substr(before.size(), content.size() - before.size() - after.size());
+        EXPECT_EQ(row.find_first_of("\r\n"), std::string::npos) << row;
+        const result::Result<cases::CaseFile> file = cases::CaseFile::read(path_.string());
+        ASSERT_TRUE(file.ok()) << file.error();
+        ASSERT_EQ(file->rows().size(), 3u);
+        const batch::RowReading back = file->readRow(file->rows()[1], Today);
+        ASSERT_EQ(utf8(back.error), utf8(""));
+        EXPECT_EQ(valuesRead(back.fields), valuesRead(inputs.fields));
+    } else if (c.added) {
+        EXPECT_TRUE(content.starts_with(before + oldRow + after + "\r\n")) << content;
+        EXPECT_EQ(utf8(lastRowOf(path_).id), utf8("山田 花子"));
+    } else {
+        EXPECT_EQ(content, before + oldRow + after);
+    }
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SameId,
+    testing::Values(SameIdCase{"Replace", cases::SameIdAnswer::Replace, 3, true, false},
+                    SameIdCase{"AddAnother", cases::SameIdAnswer::AddAnother, 5, false, true},
+                    SameIdCase{"Cancel", cases::SameIdAnswer::Cancel, std::nullopt, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A row another program appends while the window asks is not lost by replacing: the file is left
+// as that program left it.
+TEST_F(CaseStore, ReplacingAFileChangedWhileAskedIsRefused) {
+    writeFile(path_, SmallFile);
+    const std::string othersRow = "B,0.06\n";
+    const cases::SameIdQuestion appendMeanwhile = [&](std::int64_t) {
+        std::ofstream(path_, std::ios::binary | std::ios::app) << othersRow;
+        return cases::SameIdAnswer::Replace;
+    };
+    const auto replaced = cases::addCase(path_.string(), caseOf([](F&) {}, "A"), appendMeanwhile);
+    ASSERT_FALSE(replaced.ok());
+    EXPECT_EQ(utf8(replaced.error()),
+              utf8("入力ファイル " + path_.string() +
+                   " は読み込んだ後に変更されたため、行を置き換えませんでした"));
+    EXPECT_EQ(contentOf(path_), SmallFile + othersRow);
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
+}
+
+// What is no regular file is refused before it is opened: a FIFO nobody writes to would hold the
+// window for ever. Were it opened, a writer releases it so that the test ends.
+TEST_F(CaseStore, SpecialFilesAreRefusedWithoutBlocking) {
+    const fs::path fifo = folder_ / "cases.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(folder_ / "folder");
+    const auto refusedWithin = [&fifo](const std::function<std::string()>& operation) {
+        std::future<std::string> said = std::async(std::launch::async, operation);
+        while (said.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "blocked on the FIFO";
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        return said.get();
+    };
+    const std::string notRegular =
+        " は通常のファイルではありません (FIFO・デバイスなどは開けません)";
+    for (const auto& [path, why] :
+         {std::pair{fifo, notRegular},
+          std::pair{folder_ / "folder", std::string(" はフォルダです")}}) {
+        const std::string name = "入力ファイル " + path.string();
+        EXPECT_EQ(utf8(refusedWithin([&] {
+                      return outcomeText(cases::addCase(path.string(), caseOf([](F&) {})));
+                  })),
+                  utf8(name + why));
+        EXPECT_EQ(
+            utf8(refusedWithin([&] { return outcomeText(cases::CaseFile::read(path.string())); })),
+            utf8(name + why));
+    }
 }
 
 } // namespace

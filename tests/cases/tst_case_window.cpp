@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -183,10 +182,10 @@ QString chooseLivingConditions(MainWindowFixture& f, Random& random) {
                 ->click();
             const double hours = below(random, 49) / 2.0;
             const double factor = below(random, 101) / 100.0;
-            guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("hours_outdoors"))
-                ->setValue(hours);
-            guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("shielding"))
-                ->setValue(factor);
+            guitest::findNamed<QLineEdit>(&dialog, QStringLiteral("hours_outdoors"))
+                ->setText(QString::number(hours));
+            guitest::findNamed<QLineEdit>(&dialog, QStringLiteral("shielding"))
+                ->setText(QString::number(factor));
             chosen = QStringLiteral("%1 h, factor %2").arg(hours).arg(factor);
         }
         const int food = below(random, static_cast<int>(calc::foodCoefficientNames().size()));
@@ -269,6 +268,8 @@ class CaseWindowTest : public QObject {
     void rowWithLivingConditionsChoosesThem();
     void savedInputsAreTheBatchsInput();
     void addedRowAsksForAnIdAndKeepsTheFile();
+    void idAlreadyInTheFileAsksWhatToDo_data();
+    void idAlreadyInTheFileAsksWhatToDo();
     void refusedAddLeavesTheFile();
     void cancelledDialogsChangeNothing();
     void randomInputsSavedGiveTheWindowsTexts();
@@ -338,9 +339,6 @@ void CaseWindowTest::failingFileOrRowLeavesTheWindowAsItWas_data() {
         << "row";
     QTest::newRow("a row of the wrong width") << QByteArray("ID,年齢\nx,20,30\n") << "-"
                                               << "row";
-    QTest::newRow("a living condition with more decimals than its box")
-        << QByteArray("ID,屋内の遮蔽係数\nx,0.375\n") << "-"
-        << "屋内の遮蔽係数: 「0.375」は生活条件で選べる小数2桁までの値でないため開けません";
     QTest::newRow("no row with the id asked for")
         << QByteArray("ID,年齢\n山田,20\n佐藤,30\n") << "鈴木"
         << "ID が「鈴木」の行はありません";
@@ -517,6 +515,65 @@ void CaseWindowTest::addedRowAsksForAnIdAndKeepsTheFile() {
     QCOMPARE(f.desktop.askedTexts.last(),
              QStringLiteral("一覧に追加: 追加する行の ID: [新しい 行]"));
     QCOMPARE(contentOf(path), added);
+}
+
+void CaseWindowTest::idAlreadyInTheFileAsksWhatToDo_data() {
+    QTest::addColumn<std::optional<int>>("answer");
+    QTest::addColumn<int>("rowWritten"); // 0: none
+    QTest::newRow("replace that row") << std::optional<int>(0) << 3;
+    QTest::newRow("add another") << std::optional<int>(1) << 5;
+    QTest::newRow("cancel") << std::optional<int>(2) << 0;
+    QTest::newRow("box closed") << std::optional<int>() << 0;
+}
+
+// The question is answered as a user clicks its buttons: replacing rewrites that row alone and
+// keeps every other byte of the file, its CRLF line ends too.
+void CaseWindowTest::idAlreadyInTheFileAsksWhatToDo() {
+    QFETCH(std::optional<int>, answer);
+    QFETCH(int, rowWritten);
+    const QString path = dir_.filePath(QStringLiteral("same-id.csv"));
+    const QList<QByteArray> example =
+        contentOf(Docs + QStringLiteral("/batch-example.csv")).split('\n');
+    const QByteArray before = example.at(0) + "\r\n" + example.at(1) + "\r\n";
+    const QByteArray oldRow = "山田,指定半減期,2011-03-11,0.9,μSV/h,,,8.0207,日,,0.05,40,男,,,";
+    const QByteArray after = "\r\n" + example.at(2) + "\r\n";
+    writeFile(path, before + oldRow + after);
+    MainWindowFixture f;
+    f.type("YEARS", QStringLiteral("45"));
+    f.type("Edit4", QStringLiteral("0.4"));
+    f.click("Button4");
+    f.desktop.caseFileName = path;
+    f.desktop.textAnswers = {QStringLiteral("山田")};
+    f.desktop.choiceAnswers = {answer};
+    const QString title = f.form.windowTitle();
+    f.action("AddToListAction")->trigger();
+    QVERIFY2(f.desktop.errors.isEmpty(), qPrintable(f.desktop.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(f.desktop.askedChoices,
+             QStringList{QStringLiteral(
+                 "一覧に追加: same-id.csv の 3行目に ID が「山田」の行がすでにあります。\n"
+                 "その行をいまの入力で置き換えますか、別の行として追加しますか。"
+                 " [その行を置き換える|別の行として追加|キャンセル]")});
+    const QByteArray content = contentOf(path);
+    if (rowWritten == 0) {
+        QCOMPARE(content, before + oldRow + after);
+        QCOMPARE(f.form.windowTitle(), title);
+        return;
+    }
+    QCOMPARE(f.form.windowTitle(),
+             windowTitleFor(QStringLiteral("山田 (same-id.csv %1行目)").arg(rowWritten)));
+    if (rowWritten == 3) {
+        QVERIFY(content.startsWith(before));
+        QVERIFY(content.endsWith(after));
+        const QByteArray row =
+            content.mid(before.size(), content.size() - before.size() - after.size());
+        QVERIFY2(row.startsWith("山田,") && row != oldRow && !row.contains('\n'), row.data());
+        const result::Result<cases::CaseFile> file = cases::CaseFile::read(path.toStdString());
+        QVERIFY(file.ok());
+        QCOMPARE(file->rows().size(), std::size_t{3});
+    } else {
+        QVERIFY(content.startsWith(before + oldRow + after + "山田,"));
+        QVERIFY(content.endsWith("\r\n"));
+    }
 }
 
 void CaseWindowTest::refusedAddLeavesTheFile() {

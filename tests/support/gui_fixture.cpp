@@ -93,6 +93,18 @@ std::optional<QString> FakeDesktopServices::askText(QWidget*, const QString& tit
     return answer;
 }
 
+std::optional<int> FakeDesktopServices::askChoice(QWidget*, const QString& title,
+                                                  const QString& question,
+                                                  const QStringList& answers) {
+    askedChoices.append(
+        QStringLiteral("%1: %2 [%3]").arg(title, question, answers.join(QLatin1Char('|'))));
+    if (choiceAnswers.empty())
+        return std::nullopt;
+    const std::optional<int> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 void FakeDesktopServices::clear() {
     messages.clear();
     errors.clear();

@@ -55,6 +55,10 @@ class FakeDesktopServices final : public DesktopServices {
     // is left, the user accepts the text offered.
     std::optional<QString> askText(QWidget* owner, const QString& title, const QString& label,
                                    const QString& text) override;
+    // Records the question with its answers and answers with the next of choiceAnswers; when none
+    // is left, the box is closed without an answer.
+    std::optional<int> askChoice(QWidget* owner, const QString& title, const QString& question,
+                                 const QStringList& answers) override;
 
     // Sets the clock to `now`; each read then moves it on by `stepPerRead`, so that a test can tell
     // one read from two.
@@ -74,6 +78,8 @@ class FakeDesktopServices final : public DesktopServices {
     QStringList caseDialogStarts; // "open: FOLDER", "save: SUGGESTED", "add: FOLDER"
     std::deque<std::optional<QString>> textAnswers;
     QStringList askedTexts; // "TITLE: LABEL [OFFERED TEXT]"
+    std::deque<std::optional<int>> choiceAnswers;
+    QStringList askedChoices; // "TITLE: QUESTION [ANSWER|ANSWER|...]"
 
   private:
     // A read of the clock moves it on; mutable because reading the time is const to the window.
