@@ -315,8 +315,11 @@ void CaseWindowTest::failingFileOrRowLeavesTheWindowAsItWas_data() {
     QTest::addColumn<QString>("rowId");    // "-": none
     // "row": the batch's status of the row; "file": why the batch refuses the file.
     QTest::addColumn<QString>("reason");
-    QTest::newRow("unknown column") << QByteArray("ID,年令\nx,20\n") << "-"
-                                    << "file";
+    // The batch's words, without the pointer to its --keep, which the window has not.
+    QTest::newRow("unknown column")
+        << QByteArray("ID,年令\nx,20\n") << "-"
+        << QString::fromStdString(
+               batch::readHeader(std::vector<std::string>{"ID", "年令"}).error());
     QTest::newRow("a header that is not whole") << QByteArray("ID,\"年齢\n") << "-"
                                                 << "file";
     QTest::newRow("no data row") << QByteArray("ID,年齢\n") << "-"
@@ -339,7 +342,7 @@ void CaseWindowTest::failingFileOrRowLeavesTheWindowAsItWas_data() {
     QTest::newRow("a row of the wrong width") << QByteArray("ID,年齢\nx,20,30\n") << "-"
                                               << "row";
     QTest::newRow("a living condition with more decimals than its box")
-        << QByteArray("ID,屋内の遮蔽係数\nx,0.375\n") << "-"
+        << QByteArray("ID,屋外にいる時間,屋内の遮蔽係数\nx,8,0.375\n") << "-"
         << "屋内の遮蔽係数: 「0.375」は生活条件で選べる小数2桁までの値でないため開けません";
     QTest::newRow("no row with the id asked for")
         << QByteArray("ID,年齢\n山田,20\n佐藤,30\n") << "鈴木"
