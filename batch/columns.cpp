@@ -261,10 +261,6 @@ const InputColumn* inputColumnTitled(std::string_view title) {
     return nullptr;
 }
 
-bool isColumnOf(const InputColumn& column, calc::Input input) {
-    return column.input != nullptr && column.input->input == input;
-}
-
 ListNames listNamesOf(calc::ItemList list) {
     switch (list) {
     case calc::ItemList::Method:

@@ -39,8 +39,6 @@ std::span<const InputColumn> inputColumns();
 const InputColumn& inputColumnNamed(std::string_view ascii);
 // The column a header title names ("核種1 半減期", " age "), or none.
 const InputColumn* inputColumnTitled(std::string_view title);
-// Whether a column is the one of `input`.
-bool isColumnOf(const InputColumn& column, calc::Input input);
 
 // The names of a list a cell may use: the window's item texts and ASCII names, by item index.
 struct ListNames {

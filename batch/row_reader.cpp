@@ -231,8 +231,15 @@ bool RowReader::leavesItsFieldAlone(const InputColumn& column,
 // and of time point 1 without its date; empty when there is none.
 std::string RowReader::emptyButNeeded(std::span<const std::string> cells,
                                       const calc::CalculationFields& fields) const {
+    // Only a number or a time point can stand for a value nobody gave: an empty food amount or
+    // option, list or last day of stay means none, off or the start-up item.
     const auto emptyInput = [&](std::size_t i) {
-        return header_.columns[i]->input != nullptr && trimmed(cells[i]).empty();
+        const calc::InputDescription* input = header_.columns[i]->input;
+        return input != nullptr &&
+               (input->kind == calc::InputKind::Number ||
+                input->kind == calc::InputKind::WholeNumber ||
+                input->kind == calc::InputKind::DayOffset) &&
+               trimmed(cells[i]).empty();
     };
     std::vector<std::size_t> empty;
     for (std::size_t i = 0; i < cells.size(); ++i)

@@ -316,8 +316,11 @@ void CaseWindowTest::failingFileOrRowLeavesTheWindowAsItWas_data() {
     QTest::addColumn<QString>("rowId");    // "-": none
     // "row": the batch's status of the row; "file": why the batch refuses the file.
     QTest::addColumn<QString>("reason");
-    QTest::newRow("unknown column") << QByteArray("ID,年令\nx,20\n") << "-"
-                                    << "file";
+    // The batch's words, without the pointer to its --keep, which the window has not.
+    QTest::newRow("unknown column")
+        << QByteArray("ID,年令\nx,20\n") << "-"
+        << QString::fromStdString(
+               batch::readHeader(std::vector<std::string>{"ID", "年令"}).error());
     QTest::newRow("a header that is not whole") << QByteArray("ID,\"年齢\n") << "-"
                                                 << "file";
     QTest::newRow("no data row") << QByteArray("ID,年齢\n") << "-"
