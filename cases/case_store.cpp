@@ -436,6 +436,17 @@ result::Result<void> copyBytes(const batch::InputFile& file, batch::OutputFile& 
     return result::success();
 }
 
+// Whether the file was written to, or another file put under its name, since it was read.
+bool changedSinceRead(const std::string& path, const batch::InputFile& file,
+                      const struct stat& read) {
+    struct stat now {};
+    struct stat named {};
+    return ::fstat(file.descriptor(), &now) != 0 || ::stat(path.c_str(), &named) != 0 ||
+           named.st_dev != now.st_dev || named.st_ino != now.st_ino ||
+           now.st_size != read.st_size || now.st_mtim.tv_sec != read.st_mtim.tv_sec ||
+           now.st_mtim.tv_nsec != read.st_mtim.tv_nsec;
+}
+
 // Writes the file anew with `row` in place of the record `old`, its line end and every other byte
 // kept, through a temporary file renamed over it; refused when the file changed since it was read.
 result::Result<void> replaceRow(const std::string& path, const batch::InputFile& file,
@@ -460,10 +471,7 @@ result::Result<void> replaceRow(const std::string& path, const batch::InputFile&
         return written;
     if (result::Result<void> after = copyBytes(file, output, contentEnd, std::nullopt); !after)
         return after;
-    struct stat now {};
-    if (::fstat(file.descriptor(), &now) != 0 || now.st_size != target.status.st_size ||
-        now.st_mtim.tv_sec != target.status.st_mtim.tv_sec ||
-        now.st_mtim.tv_nsec != target.status.st_mtim.tv_nsec)
+    if (changedSinceRead(path, file, target.status))
         return result::Failure{file.subject() +
                                "は読み込んだ後に変更されたため、行を置き換えませんでした"};
     return output.commit();

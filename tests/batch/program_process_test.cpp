@@ -374,6 +374,22 @@ TEST_P(OutputDestination, IsWrittenAsACarefulToolWritesIt) {
     c.check(scene, ending);
 }
 
+// Standard output will be open on out.csv, whose name is then removed; kept.csv, a hard link to
+// it, shows what was written. The output is named by a link to `descriptorName`.
+std::function<std::vector<std::string>(Scene&)> linkOnADeletedName(const char* descriptorName) {
+    return [descriptorName](Scene& s) {
+        writeFile(s.work / "kept.csv", "");
+        fs::create_hard_link(s.work / "kept.csv", s.work / "out.csv");
+        fs::create_symlink(descriptorName, s.work / "link");
+        return toFile("link");
+    };
+}
+
+void expectOutputInTheKeptName(Scene& s, const Ending&) {
+    expectOutputIn(s.work / "kept.csv");
+    expectFiles(s.work, {"in.csv", "kept.csv", "link"});
+}
+
 const DestinationCase DestinationCases[] = {
     {"NewFileTakesTheModeOfTheUmask", [](Scene&) { return toFile("out.csv"); }, withUmask(027),
      ExampleStatus, "",
@@ -511,43 +527,13 @@ const DestinationCase DestinationCases[] = {
          expectFiles(s.work, {"in.csv", "out.csv", "other-name.csv"});
      }},
     // Resolved as a name, standard output on a deleted file would make a file named
-    // "out.csv (deleted)". Each name reaches /dev/stdout through a link in the case's folder.
-    {"LinkToDevStdoutOnADeletedName",
-     [](Scene& s) {
-         writeFile(s.work / "kept.csv", "");
-         fs::create_hard_link(s.work / "kept.csv", s.work / "out.csv");
-         fs::create_symlink("/dev/stdout", s.work / "link");
-         return toFile("link");
-     },
-     outputToRemovedName("out.csv"), ExampleStatus, "",
-     [](Scene& s, const Ending&) {
-         expectOutputIn(s.work / "kept.csv");
-         expectFiles(s.work, {"in.csv", "kept.csv", "link"});
-     }},
-    {"LinkToProcSelfFdOnADeletedName",
-     [](Scene& s) {
-         writeFile(s.work / "kept.csv", "");
-         fs::create_hard_link(s.work / "kept.csv", s.work / "out.csv");
-         fs::create_symlink("/proc/self/fd/1", s.work / "link");
-         return toFile("link");
-     },
-     outputToRemovedName("out.csv"), ExampleStatus, "",
-     [](Scene& s, const Ending&) {
-         expectOutputIn(s.work / "kept.csv");
-         expectFiles(s.work, {"in.csv", "kept.csv", "link"});
-     }},
-    {"LinkToDevFdOnAFile",
-     [](Scene& s) {
-         writeFile(s.work / "out.csv", "previous\n");
-         fs::create_hard_link(s.work / "out.csv", s.work / "other-name.csv");
-         fs::create_symlink("/dev/fd/1", s.work / "link");
-         return toFile("link");
-     },
-     outputTo("out.csv"), ExampleStatus, "",
-     [](Scene& s, const Ending&) {
-         expectOutputIn(s.work / "other-name.csv");
-         expectFiles(s.work, {"in.csv", "out.csv", "other-name.csv", "link"});
-     }},
+    // "out.csv (deleted)". Each name reaches the descriptor through a link in the case's folder.
+    {"LinkToDevStdoutOnADeletedName", linkOnADeletedName("/dev/stdout"),
+     outputToRemovedName("out.csv"), ExampleStatus, "", expectOutputInTheKeptName},
+    {"LinkToProcSelfFdOnADeletedName", linkOnADeletedName("/proc/self/fd/1"),
+     outputToRemovedName("out.csv"), ExampleStatus, "", expectOutputInTheKeptName},
+    {"LinkToDevFdOnADeletedName", linkOnADeletedName("/dev/fd/1"), outputToRemovedName("out.csv"),
+     ExampleStatus, "", expectOutputInTheKeptName},
     // Renaming over a file needs only its folder's permission: a file its user may not write is
     // refused all the same, as cp refuses it.
     {"ReadOnlyFileIsRefused",

@@ -730,22 +730,35 @@ INSTANTIATE_TEST_SUITE_P(
                     SameIdCase{"Cancel", cases::SameIdAnswer::Cancel, std::nullopt, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A row another program appends while the window asks is not lost by replacing: the file is left
-// as that program left it.
+// A row another program appends while the window asks is not lost by replacing, nor a file it
+// saves in the file's place (as spreadsheet programs save): the file is left as that program left
+// it.
 TEST_F(CaseStore, ReplacingAFileChangedWhileAskedIsRefused) {
-    writeFile(path_, SmallFile);
     const std::string othersRow = "B,0.06\n";
-    const cases::SameIdQuestion appendMeanwhile = [&](std::int64_t) {
-        std::ofstream(path_, std::ios::binary | std::ios::app) << othersRow;
-        return cases::SameIdAnswer::Replace;
-    };
-    const auto replaced = cases::addCase(path_.string(), caseOf([](F&) {}, "A"), appendMeanwhile);
-    ASSERT_FALSE(replaced.ok());
-    EXPECT_EQ(utf8(replaced.error()),
-              utf8("入力ファイル " + path_.string() +
-                   " は読み込んだ後に変更されたため、行を置き換えませんでした"));
-    EXPECT_EQ(contentOf(path_), SmallFile + othersRow);
-    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
+    const std::function<void(const fs::path&)> changes[] = {
+        [&](const fs::path& path) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << othersRow;
+        },
+        [&](const fs::path& path) {
+            const fs::path saved = path.parent_path() / "saved-elsewhere.csv";
+            writeFile(saved, SmallFile + othersRow);
+            fs::rename(saved, path);
+        }};
+    for (const auto& change : changes) {
+        writeFile(path_, SmallFile);
+        const cases::SameIdQuestion changeMeanwhile = [&](std::int64_t) {
+            change(path_);
+            return cases::SameIdAnswer::Replace;
+        };
+        const auto replaced =
+            cases::addCase(path_.string(), caseOf([](F&) {}, "A"), changeMeanwhile);
+        ASSERT_FALSE(replaced.ok());
+        EXPECT_EQ(utf8(replaced.error()),
+                  utf8("入力ファイル " + path_.string() +
+                       " は読み込んだ後に変更されたため、行を置き換えませんでした"));
+        EXPECT_EQ(contentOf(path_), SmallFile + othersRow);
+        EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
+    }
 }
 
 // What is no regular file is refused before it is opened: a FIFO nobody writes to would hold the

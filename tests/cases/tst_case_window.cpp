@@ -92,6 +92,16 @@ void openRow(MainWindowFixture& f, const QString& path, int rowNumber) {
     f.action("OpenCaseAction")->trigger();
 }
 
+// Calculates a case and readies 「一覧に追加」 to add it to `path` as `id`. The example's rows
+// look the life expectancy up from the age, as typing an age does.
+void calculateToAdd(MainWindowFixture& f, const QString& path, const QString& id) {
+    f.type("YEARS", QStringLiteral("45"));
+    f.type("Edit4", QStringLiteral("0.4"));
+    f.click("Button4");
+    f.desktop.caseFileName = path;
+    f.desktop.textAnswers = {id};
+}
+
 QString cannotOpen(const QString& path, const QString& reason) {
     return QStringLiteral("ファイルを開けませんでした。\nファイル: %1\n理由: %2")
         .arg(QDir::toNativeSeparators(path), reason);
@@ -493,12 +503,7 @@ void CaseWindowTest::addedRowAsksForAnIdAndKeepsTheFile() {
     const QByteArray town = contentOf(Docs + QStringLiteral("/batch-example-cp932.csv"));
     writeFile(path, town);
     MainWindowFixture f;
-    // The example's rows look the life expectancy up from the age, as typing an age does.
-    f.type("YEARS", QStringLiteral("45"));
-    f.type("Edit4", QStringLiteral("0.4"));
-    f.click("Button4");
-    f.desktop.caseFileName = path;
-    f.desktop.textAnswers = {QStringLiteral("新しい 行")};
+    calculateToAdd(f, path, QStringLiteral("新しい 行"));
     f.action("AddToListAction")->trigger();
     QVERIFY2(f.desktop.errors.isEmpty(), qPrintable(f.desktop.errors.join(QLatin1Char('\n'))));
     QCOMPARE(f.desktop.askedTexts.size(), 1);
@@ -542,11 +547,7 @@ void CaseWindowTest::idAlreadyInTheFileAsksWhatToDo() {
     const QByteArray after = "\r\n" + example.at(2) + "\r\n";
     writeFile(path, before + oldRow + after);
     MainWindowFixture f;
-    f.type("YEARS", QStringLiteral("45"));
-    f.type("Edit4", QStringLiteral("0.4"));
-    f.click("Button4");
-    f.desktop.caseFileName = path;
-    f.desktop.textAnswers = {QStringLiteral("山田")};
+    calculateToAdd(f, path, QStringLiteral("山田"));
     f.desktop.choiceAnswers = {answer};
     const QString title = f.form.windowTitle();
     f.action("AddToListAction")->trigger();
