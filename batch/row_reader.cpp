@@ -118,6 +118,7 @@ RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
     : header_(header), today_(today), startUp_(calc::startUpFields()) {
     startUp_.firstPointDay = dates::DayOffsetOf(dates::AccidentBaseline(), today_);
     startUp_.accidentDay = startUp_.firstPointDay;
+    startUp_.today = today_;
     for (std::size_t i = 0; i < header_.columns.size(); ++i) {
         const InputColumn& column = *header_.columns[i];
         if (isColumnOf(column, calc::Input::LifeExpectancy))

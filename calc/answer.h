@@ -27,6 +27,9 @@ ReferenceBand referenceBandOf(double annualAddedMilliSv);
 // 「年1 mSv以下」, 「年1〜20 mSv」 or 「年20 mSv超」.
 const char* referenceBandName(ReferenceBand band);
 
+// What the window, the report and the batch call the paragraph.
+inline constexpr const char* AnswerTitle = "この結果の答え";
+
 struct PlainAnswer {
     // Added by contamination over the coming year from the later of today and time point 1, food
     // and water included, mSv.

@@ -32,18 +32,6 @@ std::string number(double value) {
     return calc::GeneralText(value);
 }
 
-// Day offsets beyond this many days have no calendar date worth printing.
-constexpr double DatedOffsetLimit = 1'000'000;
-
-std::optional<chrono::year_month_day> dateAt(chrono::year_month_day offsetsCountFrom,
-                                             double offset) {
-    if (!(std::fabs(offset) < DatedOffsetLimit)) {
-        return std::nullopt;
-    }
-    const auto days = chrono::days(static_cast<std::int32_t>(std::floor(offset)));
-    return chrono::year_month_day(chrono::sys_days(offsetsCountFrom) + days);
-}
-
 std::string offsetWording(std::int32_t offset) {
     return offset > 0 ? std::to_string(offset) + "日後"
                       : std::to_string(-static_cast<std::int64_t>(offset)) + "日前";
@@ -147,7 +135,8 @@ class InputRows {
     }
 
     Row dateRow(const char* label, std::int32_t offset) const {
-        const std::optional<chrono::year_month_day> date = dateAt(done_.offsetsCountFrom, offset);
+        const std::optional<chrono::year_month_day> date =
+            calc::dateAtOffset(done_.offsetsCountFrom, offset);
         return plainRow(label, date ? dateText(*date) : "", offsetWording(offset));
     }
 
@@ -156,7 +145,8 @@ class InputRows {
             return plainRow(input.title, "指定なし", "");
         }
         const double offset = calc::numberRead(input, in_);
-        const std::optional<chrono::year_month_day> date = dateAt(done_.offsetsCountFrom, offset);
+        const std::optional<chrono::year_month_day> date =
+            calc::dateAtOffset(done_.offsetsCountFrom, offset);
         return noted(input, date ? dateText(*date) : "", number(offset) + "日後");
     }
 
@@ -288,7 +278,7 @@ Graph reportGraph(const CompletedCalculation& done, const ReportContext& context
     graph.method = done.outcome.inputs.Method;
     graph.columnsPerYear = graph::columnsPerYear(context.periodItem);
 
-    const auto date = dateAt(done.offsetsCountFrom, done.outcome.inputs.FirstPointDay);
+    const auto date = calc::dateAtOffset(done.offsetsCountFrom, done.outcome.inputs.FirstPointDay);
     graph.time.title =
         "時間指定１" + (date ? "(" + dateText(*date) + ")" : std::string()) + "からの日数(日)";
     const double lastDay =
@@ -336,12 +326,6 @@ void appendRow(std::vector<std::string>& lines, std::vector<std::string> cells) 
 
 } // namespace
 
-std::string dateText(chrono::year_month_day date) {
-    return std::to_string(static_cast<int>(date.year())) + "年" +
-           std::to_string(static_cast<unsigned>(date.month())) + "月" +
-           std::to_string(static_cast<unsigned>(date.day())) + "日";
-}
-
 Report buildReport(const CompletedCalculation& done, const ReportContext& context) {
     Report report;
     report.title = "Halvenor 被曝計算レポート";
@@ -350,6 +334,14 @@ Report buildReport(const CompletedCalculation& done, const ReportContext& contex
     }
     if (context.laterCalculationStopped) {
         report.notice = EarlierCalculationNotice;
+    }
+    // What the figures mean for the person comes first; the band stands in its label.
+    if (const std::optional<calc::PlainAnswer>& answer = done.outcome.answer) {
+        report.sections.push_back(
+            {calc::AnswerTitle,
+             Placement::Wide,
+             {},
+             {plainRow(calc::referenceBandName(answer->band), answer->text, "")}});
     }
     report.sections.push_back({"計算",
                                Placement::Wide,

@@ -94,6 +94,6 @@ std::vector<std::string> reportLines(const Report& report);
 std::string plainText(const Report& report);
 
 // "2024年6月1日".
-std::string dateText(std::chrono::year_month_day date);
+using calc::dateText;
 
 } // namespace report
