@@ -197,7 +197,7 @@ class ReportTest : public QObject {
     void stoppedCalculationReportsTheLastCompleted();
     void shortcutsTriggerTheActions_data();
     void shortcutsTriggerTheActions();
-    void pdfIsOneA4PageWithEmbeddedFonts();
+    void pdfIsA4WithEmbeddedFonts();
     void cautionGoesWithTheVerdict();
     void pdfVerdictHasTheWindowsColour_data();
     void pdfVerdictHasTheWindowsColour();
@@ -387,8 +387,14 @@ void ReportTest::clipboardHoldsTheReportsText() {
     f.click("Button4");
     f.combo("ComboBox14")->setCurrentIndex(1);
     f.action("CopyResultAction")->trigger();
+    // The window's answer comes first, labelled with its band.
+    const calc::PlainAnswer& answer = f.form.state().LastCompleted->outcome.answer.value();
     const QStringList expected{
         "Halvenor 被曝計算レポート",
+        "",
+        "【この結果の答え】",
+        QString::fromUtf8(calc::referenceBandName(answer.band)) + QLatin1Char('\t') +
+            f.find<QPlainTextEdit>("AnswerText")->toPlainText(),
         "",
         "【計算】",
         "計算日時\t2024年6月1日 10:05",
@@ -648,14 +654,15 @@ void ReportTest::shortcutsTriggerTheActions() {
     QVERIFY(f.desktop.errors.isEmpty());
 }
 
-void ReportTest::pdfIsOneA4PageWithEmbeddedFonts() {
+void ReportTest::pdfIsA4WithEmbeddedFonts() {
     MainWindowFixture f;
     f.click("Button4");
     const QString pdf = dir_.filePath(QStringLiteral("fonts.pdf"));
     f.desktop.pdfFileName = pdf;
     f.action("SavePdfAction")->trigger();
     const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    // The answer pushes the sources onto a second page.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     const QStringList fonts = toolOutput(QStringLiteral("pdffonts"), pdf).split(QLatin1Char('\n'));
     // Two heading lines, then one line per font: ... emb sub uni object-number generation.
@@ -758,7 +765,8 @@ void ReportTest::cautionGoesWithTheVerdict() {
     f.action("SavePdfAction")->trigger();
     QVERIFY(pdfText(pdf).contains(caution));
     const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    // The answer pushes the sources onto a second page.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
 }
 
 void ReportTest::existingFileIsReplacedWhole() {
