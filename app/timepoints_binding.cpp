@@ -6,10 +6,10 @@
 
 #include "app/field_text.h"
 #include "app/flag_scope.h"
+#include "calc/date_text.h"
 #include "calc/display.h"
 #include "calc/inputs.h"
 #include "calc/parse.h"
-#include "dates/date_text.h"
 #include "dates/half_life.h"
 #include "dates/time_points.h"
 #include "dialogs/date_dialog.h"
@@ -180,8 +180,8 @@ void MainWindow::openHalfLifeListForLastField() {
 void MainWindow::showDates() {
     const std::chrono::year_month_day from = dialogs::CalendarDateOf(state_.OffsetsCountFrom);
     const auto dateOf = [from](double offset) {
-        const auto date = dates::DateAtOffset(from, offset);
-        return date ? dates::DateText(*date) : std::string("—");
+        const auto date = calc::dateAtOffset(from, offset);
+        return date ? calc::dateText(*date) : std::string("—");
     };
     const double stayEnd = calc::parseNumberOr(ui_.stayEndDays->text().toStdString(),
                                                calc::describe(calc::Input::StayEnd).fallback);

@@ -1,5 +1,6 @@
 #include "app/window_layout.h"
 
+#include "calc/answer.h"
 #include "calc/caution.h"
 #include "calc/inputs.h"
 #include "calc/mix_percent.h"
@@ -42,9 +43,6 @@ constexpr const char* MemoText =
     "Halvenor プロジェクト\n"
     "不具合の報告: https://github.com/halvenor/halvenor/issues\n"
     "ホームページ: https://github.com/halvenor/halvenor";
-
-// What a screen reader calls the answer.
-constexpr const char* AnswerTitle = "この結果の答え";
 
 // Why the caution matters and where the half-life list is.
 constexpr const char* HalfLifeCautionTip =
@@ -201,7 +199,7 @@ constexpr std::array Controls{
     // Area 8: memo.
     Control{.kind = K::Memo, .name = "Memo1", .slot = &MainControls::references, .place = {92, 432, 761, 112}, .text = MemoText, .flags = ReadOnly, .accessibleName = "参考資料"},
     // Not of the design: the plain answer, in a strip added below the design's client area.
-    Control{.kind = K::Memo, .name = "AnswerText", .slot = &MainControls::answer, .place = {4, 570, 849, 92}, .flags = ReadOnly, .accessibleName = AnswerTitle},
+    Control{.kind = K::Memo, .name = "AnswerText", .slot = &MainControls::answer, .place = {4, 570, 849, 92}, .flags = ReadOnly, .accessibleName = calc::AnswerTitle},
 
     // Controls of an older design, kept but never shown.
     Control{.kind = K::Label, .name = "Label1", .slot = &MainControls::airActivityCaption, .place = {684, 156, 62, 12}, .text = "大気中（BQ)", .flags = Hidden},

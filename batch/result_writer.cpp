@@ -82,6 +82,9 @@ std::vector<std::string> columnNames() {
     for (const DoseColumn& column : DoseColumns)
         names.emplace_back(column.name);
     names.emplace_back("caution");
+    for (const char* name :
+         {"next_year_added_msv", "until_18_added_msv", "reference_band", "answer"})
+        names.emplace_back(name);
     return names;
 }
 
@@ -256,7 +259,26 @@ void ResultWriter::writeCalculated(std::string_view id, const calc::CalculationO
     }
     buffer_ += ',';
     appendCsvField(buffer_, outcome.caution);
+    appendAnswer(outcome.answer);
     endRow();
+}
+
+// The added doses in full precision, the until-18 dose empty from the age of 18 on, the band and
+// the paragraph; all empty for a calculation that did not complete.
+void ResultWriter::appendAnswer(const std::optional<calc::PlainAnswer>& answer) {
+    if (!answer) {
+        emptyCells(AnswerColumns);
+        return;
+    }
+    buffer_ += ',';
+    buffer_ += numberText(answer->nextYearAddedMilliSv);
+    buffer_ += ',';
+    if (answer->until18AddedMilliSv)
+        buffer_ += numberText(*answer->until18AddedMilliSv);
+    buffer_ += ',';
+    buffer_ += calc::referenceBandName(answer->band);
+    buffer_ += ',';
+    appendCsvField(buffer_, answer->text);
 }
 
 void ResultWriter::writeUnread(std::string_view id, std::string_view error,

@@ -2,11 +2,12 @@
 // The output of a batch run: CSV in UTF-8 with a byte order mark, LF line ends, one row for each
 // input row. Each result column holds the text the main window shows for that output after the
 // same calculation (empty where the calculation did not write it); the *_msv columns hold the
-// doses behind those texts in full precision; the last column holds the caution the window shows
-// beside the verdict. The texts a row brings with it (its id, and its status, which may quote a
-// cell) are made safe for spreadsheets: one that begins like a formula (= + - @, a tab or a
-// carriage return) and is not a number gets a leading apostrophe, as the OWASP guidance on CSV
-// injection recommends. The figures are never changed.
+// doses behind those texts in full precision; then the caution the window shows beside the
+// verdict, then the plain answer: the added doses of the coming year and until 18 in
+// full precision, the reference band and the paragraph the window shows. The texts a row brings
+// with it (its id, and its status, which may quote a cell) are made safe for spreadsheets: one that
+// begins like a formula (= + - @, a tab or a carriage return) and is not a number gets a leading
+// apostrophe, as the OWASP guidance on CSV injection recommends. The figures are never changed.
 #include "calc/calculator.h"
 #include "result/result.h"
 
@@ -74,6 +75,8 @@ class ResultWriter {
   private:
     void appendIdAndStatus(std::string_view id, std::span<const std::string> kept,
                            std::string_view status);
+    static constexpr std::size_t AnswerColumns = 4;
+    void appendAnswer(const std::optional<calc::PlainAnswer>& answer);
     void emptyCells(std::size_t count);
     void endRow();
     void keepPickedCells();

@@ -139,6 +139,7 @@ RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
     : header_(header), today_(today), startUp_(calc::startUpFields()) {
     startUp_.firstPointDay = dates::DayOffsetOf(dates::AccidentBaseline(), today_);
     startUp_.accidentDay = startUp_.firstPointDay;
+    startUp_.today = today_;
     for (std::size_t i = 0; i < header_.columns.size(); ++i)
         if (const calc::InputDescription* input = header_.columns[i]->input)
             inputCells_.at(static_cast<std::size_t>(input->input)) = i;

@@ -1,6 +1,7 @@
 #include "calc/answer.h"
 
 #include "calc/checked.h"
+#include "calc/date_text.h"
 #include "calc/decaying_dose.h"
 #include "calc/display.h"
 #include "calc/names.h"
@@ -212,21 +213,6 @@ PlainAnswer plainAnswerOf(const ExposureInputs& inputs, const ExposureModel& mod
     answer.band = referenceBandOf(answer.nextYearAddedMilliSv);
     answer.text = paragraph(inputs, model, results, answer, caution, today);
     return answer;
-}
-
-std::string dateText(chrono::year_month_day date) {
-    return std::to_string(static_cast<int>(date.year())) + "年" +
-           std::to_string(static_cast<unsigned>(date.month())) + "月" +
-           std::to_string(static_cast<unsigned>(date.day())) + "日";
-}
-
-std::optional<chrono::year_month_day> dateAtOffset(chrono::year_month_day dayZero, double offset) {
-    // Day offsets beyond this many days have no calendar date worth naming.
-    constexpr double DatedOffsetLimit = 1'000'000;
-    if (!dayZero.ok() || !(std::fabs(offset) < DatedOffsetLimit))
-        return std::nullopt;
-    const auto days = chrono::days(static_cast<std::int32_t>(std::floor(offset)));
-    return chrono::year_month_day(chrono::sys_days(dayZero) + days);
 }
 
 } // namespace calc

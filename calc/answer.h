@@ -27,6 +27,9 @@ ReferenceBand referenceBandOf(double annualAddedMilliSv);
 // 「年1 mSv以下」, 「年1〜20 mSv」 or 「年20 mSv超」.
 const char* referenceBandName(ReferenceBand band);
 
+// What the window, the report and the batch call the paragraph.
+inline constexpr const char* AnswerTitle = "この結果の答え";
+
 struct PlainAnswer {
     // Added by contamination over the coming year from the later of today and time point 1, food
     // and water included, mSv.
@@ -49,12 +52,5 @@ double addedDoseBetween(const ExposureModel& model, DecayMethod method, double f
 PlainAnswer plainAnswerOf(const ExposureInputs& inputs, const ExposureModel& model,
                           const ExposureResults& results, const std::string& caution,
                           std::chrono::year_month_day today);
-
-// "2024年6月1日".
-std::string dateText(std::chrono::year_month_day date);
-// The date `offset` days after `dayZero` (a fraction counts as its day); none when `dayZero` is
-// not a real date or the offset lies too far off for a calendar date worth naming.
-std::optional<std::chrono::year_month_day> dateAtOffset(std::chrono::year_month_day dayZero,
-                                                        double offset);
 
 } // namespace calc

@@ -1,6 +1,6 @@
 #include "dialogs/date_dialog.h"
 
-#include "dates/date_text.h"
+#include "calc/date_text.h"
 #include "dates/time_points.h"
 #include "dialogs/calendar_grid.h"
 #include "dialogs/qt_dates.h"
@@ -108,6 +108,6 @@ void DateDialog::confirm() {
 void DateDialog::refreshCaption() {
     setWindowTitle(QString::asprintf("%04d/%02d", calendar_->Year(), calendar_->Month()));
     monthLabel_->setText(QString::fromStdString(
-        dates::MonthText(std::chrono::year(calendar_->Year()),
-                         std::chrono::month(static_cast<unsigned>(calendar_->Month())))));
+        calc::monthText(std::chrono::year(calendar_->Year()),
+                        std::chrono::month(static_cast<unsigned>(calendar_->Month())))));
 }

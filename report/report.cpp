@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "calc/caution.h"
+#include "calc/date_text.h"
 #include "calc/display.h"
 #include "calc/food.h"
 #include "calc/inputs.h"
@@ -13,7 +14,6 @@
 #include "calc/shown_results.h"
 #include "calc/sources.h"
 #include "calc/unread_inputs.h"
-#include "dates/date_text.h"
 #include "graph/picture.h"
 
 #include <cmath>
@@ -34,8 +34,8 @@ std::string number(double value) {
     return calc::GeneralText(value);
 }
 
-using dates::DateAtOffset;
-using dates::DateText;
+using calc::dateAtOffset;
+using calc::dateText;
 
 // A figure the program worked out rather than one typed, rounded for a reader; a text that is not
 // a number ("∞", "不明") as it is.
@@ -59,7 +59,7 @@ std::string timeText(chrono::minutes timeOfDay) {
 // "2024年6月1日 9:07".
 std::string dateTimeText(chrono::local_time<chrono::minutes> when) {
     const chrono::local_days day = chrono::floor<chrono::days>(when);
-    return DateText(chrono::year_month_day(day)) + " " + timeText(when - day);
+    return dateText(chrono::year_month_day(day)) + " " + timeText(when - day);
 }
 
 constexpr const char* UnreadNote = "入力を数値として読めず、この値で計算";
@@ -167,16 +167,16 @@ class InputRows {
 
     Row dateRow(const char* label, std::int32_t offset) const {
         const std::optional<chrono::year_month_day> date =
-            DateAtOffset(done_.offsetsCountFrom, offset);
-        return plainRow(label, date ? DateText(*date) : "", offsetWording(offset));
+            dateAtOffset(done_.offsetsCountFrom, offset);
+        return plainRow(label, date ? dateText(*date) : "", offsetWording(offset));
     }
 
     // Only a chosen last day of stay has a row.
     Row optionalDate(const calc::InputDescription& input) const {
         const double offset = calc::numberRead(input, in_);
         const std::optional<chrono::year_month_day> date =
-            DateAtOffset(done_.offsetsCountFrom, offset);
-        return noted(input, date ? DateText(*date) : "", number(offset) + "日後");
+            dateAtOffset(done_.offsetsCountFrom, offset);
+        return noted(input, date ? dateText(*date) : "", number(offset) + "日後");
     }
 
     const CompletedCalculation& done_;
@@ -345,9 +345,9 @@ Graph reportGraph(const CompletedCalculation& done, const ReportContext& context
     graph.method = done.outcome.inputs.Method;
     graph.columnsPerYear = graph::columnsPerYear(context.periodItem);
 
-    const auto date = DateAtOffset(done.offsetsCountFrom, done.outcome.inputs.FirstPointDay);
+    const auto date = dateAtOffset(done.offsetsCountFrom, done.outcome.inputs.FirstPointDay);
     graph.time.title =
-        "時間指定１" + (date ? "(" + DateText(*date) + ")" : std::string()) + "からの日数(日)";
+        "時間指定１" + (date ? "(" + dateText(*date) + ")" : std::string()) + "からの日数(日)";
     const double lastDay =
         graph::CanvasWidth / static_cast<double>(graph::columnOfDay(1, graph.columnsPerYear));
     graph.time.ticks = ticksUpTo(lastDay, 1, [&graph](double day) {
@@ -401,6 +401,14 @@ Report buildReport(const CompletedCalculation& done, const ReportContext& contex
     }
     if (context.laterCalculationStopped) {
         report.notice = EarlierCalculationNotice;
+    }
+    // What the figures mean for the person comes first; the band stands in its label.
+    if (const std::optional<calc::PlainAnswer>& answer = done.outcome.answer) {
+        report.sections.push_back(
+            {calc::AnswerTitle,
+             Placement::Wide,
+             {},
+             {plainRow(calc::referenceBandName(answer->band), answer->text, "")}});
     }
     report.sections.push_back({"計算",
                                Placement::Wide,

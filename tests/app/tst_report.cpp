@@ -436,8 +436,14 @@ void ReportTest::clipboardHoldsTheReportsText() {
     f.click("Button4");
     f.combo("ComboBox14")->setCurrentIndex(1);
     f.action("CopyResultAction")->trigger();
+    // The window's answer comes first, labelled with its band.
+    const calc::PlainAnswer& answer = f.form.state().LastCompleted->outcome.answer.value();
     const QStringList expected{
         "Halvenor 被曝計算レポート",
+        "",
+        "【この結果の答え】",
+        QString::fromUtf8(calc::referenceBandName(answer.band)) + QLatin1Char('\t') +
+            f.find<QPlainTextEdit>("AnswerText")->toPlainText(),
         "",
         "【計算】",
         "計算日時\t2024年6月1日 10:05",

@@ -114,8 +114,32 @@ TEST(BatchRun, InputCheckStopKeepsOnlyWhatTheCalculationWrote) {
     EXPECT_EQ(rows[0].at("annual_dose"), "");
     EXPECT_EQ(rows[0].at("annual_dose_msv"), "");
     EXPECT_EQ(rows[0].at("verdict"), "");
+    for (const char* name :
+         {"next_year_added_msv", "until_18_added_msv", "reference_band", "answer"})
+        EXPECT_EQ(rows[0].at(name), "") << name;
     EXPECT_EQ(run.counts.stopped, 1);
     EXPECT_EQ(run.counts.unread + run.counts.faults, 0);
+}
+
+// The plain answer after the caution: the added doses in full precision, the until-18 dose only
+// under 18, the band and the paragraph, dated from the run's today.
+TEST(BatchRun, AnswerColumnsFollowTheCaution) {
+    const auto rows = rowsOf(runOn("id,date1,reading1,half_life1,half_life1_unit,age\n"
+                                   "child,2024-06-01,2.5,30.07,年,4\n"
+                                   "adult,2024-06-01,0.25,30.07,年,18\n")
+                                 .output);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& child = rows[0];
+    EXPECT_GT(std::stod(child.at("next_year_added_msv")), 20);
+    EXPECT_GT(std::stod(child.at("until_18_added_msv")),
+              std::stod(child.at("next_year_added_msv")));
+    EXPECT_EQ(utf8(child.at("reference_band")), utf8("年20 mSv超"));
+    EXPECT_TRUE(child.at("answer").starts_with("2024年6月1日の 2.5 μSv/h から"))
+        << child.at("answer");
+    const auto& adult = rows[1];
+    EXPECT_EQ(adult.at("until_18_added_msv"), "");
+    EXPECT_LT(std::stod(adult.at("next_year_added_msv")), 20);
+    EXPECT_NE(adult.at("answer"), "");
 }
 
 TEST(BatchRun, MixSharesOutOfRangeIsTheRowsMessage) {
@@ -452,7 +476,8 @@ TEST(BatchRun, HeaderNamesEveryOutputColumn) {
               "estimated_lifetime_risk,first_year_risk,lifetime_risk,first_year_max_risk,"
               "verdict,verdict_colour,two_point_dose_msv,two_week_dose_msv,annual_dose_msv,"
               "lifetime_dose_msv,iodine_food_dose_msv,caesium_food_dose_msv,"
-              "plutonium_food_dose_msv,food_annual_dose_msv,caution");
+              "plutonium_food_dose_msv,food_annual_dose_msv,caution,next_year_added_msv,"
+              "until_18_added_msv,reference_band,answer");
 }
 
 // --echo-inputs: what the calculation read from each row, in one column for each input, placed

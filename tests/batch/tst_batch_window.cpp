@@ -187,6 +187,11 @@ void BatchWindowTest::sameTextsAsTheWindow_data() {
                                                     {"iodine_water", "100"},
                                                     {"caesium_vegetables", "50"},
                                                     {"plutonium_water", "1"}};
+    QTest::newRow("a 4-year-old in a wooden house") << Cells{{"date1", "2024-05-31"},
+                                                             {"reading1", "0.25"},
+                                                             {"age", "4"},
+                                                             {"hours_outdoors", "8"},
+                                                             {"shielding", "0.4"}};
     QTest::newRow("input check stop") << Cells{{"reading1", "0.03"}, {"iodine_vegetables", "100"}};
     QTest::newRow("floating-point fault") << Cells{{"method", "two-point-mix"},
                                                    {"half_life1", "30.07"},

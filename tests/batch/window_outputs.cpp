@@ -5,9 +5,11 @@
 #include "batch/batch_run.h"
 #include "calc/outputs.h"
 #include "memory_input.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QPlainTextEdit>
 
 #include <stdexcept>
 
@@ -41,6 +43,30 @@ QString difference(const std::string& column, const std::string& batchText,
                    const QString& windowText) {
     return QStringLiteral("%1: batch \"%2\", window \"%3\"")
         .arg(QString::fromStdString(column), QString::fromStdString(batchText), windowText);
+}
+
+// The answer's paragraph in the report of the window's last completed calculation.
+QString reportedAnswer(const guitest::MainWindowFixture& f) {
+    const auto& done = f.form.state().LastCompleted;
+    if (!done)
+        return {};
+    const report::Report report = report::buildReport(*done, {});
+    for (const report::Section& section : report.sections)
+        if (section.title == calc::AnswerTitle && !section.rows.empty())
+            return QString::fromStdString(section.rows.front().value);
+    return {};
+}
+
+// The window's answer, the report's and the batch's are the same paragraph.
+void addAnswerDifferences(const guitest::MainWindowFixture& f, const OutputRow& row,
+                          QStringList& differences) {
+    const QString shown = f.find<QPlainTextEdit>("AnswerText")->toPlainText();
+    if (shown.isEmpty())
+        differences << QStringLiteral("the window shows no answer");
+    if (QString::fromStdString(row.at("answer")) != shown)
+        differences << difference("answer", row.at("answer"), shown);
+    if (const QString reported = reportedAnswer(f); reported != shown)
+        differences << difference("report's answer", reported.toStdString(), shown);
 }
 
 } // namespace
@@ -109,6 +135,8 @@ QStringList differencesFromWindow(const guitest::MainWindowFixture& f, const Out
         QString::fromStdString(row.at("caution")) != caution &&
         row.at("status") == batch::CompletedStatus)
         differences << difference("caution", row.at("caution"), caution);
+    if (row.at("status") == batch::CompletedStatus)
+        addAnswerDifferences(f, row, differences);
     if (compared == 0)
         differences << QStringLiteral("no output to compare");
     return differences;

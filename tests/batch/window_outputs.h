@@ -21,9 +21,10 @@ std::vector<OutputRow> batchOutput(const std::string& input);
 std::string batchRefusal(const std::string& input);
 
 // Where the window differs from a batch row: its status (the message or error box shown, or
-// 完了), every output the batch wrote and the caution. A cell the batch left empty is an output the
-// calculation did not write, which the window shows from before, and is not compared. Empty when
-// they agree.
+// 完了), every output the batch wrote, the caution and, for a completed calculation, the answer,
+// which the report of the window's calculation must hold too. A cell the batch left empty is an
+// output the calculation did not write, which the window shows from before, and is not compared.
+// Empty when they agree.
 QStringList differencesFromWindow(const guitest::MainWindowFixture& f, const OutputRow& row);
 
 } // namespace batchtest

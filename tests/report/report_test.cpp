@@ -357,8 +357,13 @@ TEST(ReportText, WholeTextOfACalculation) {
     fields.stayEndText = "30";
     fields.iodineVegetablesText = "100";
     fields.caesiumWaterText = "10";
+    // The answer comes first, labelled with its band; its wording is the calculation's own.
+    const calc::PlainAnswer answer = completed(fields).outcome.answer.value();
     const std::vector<std::string> expected{
         "Halvenor 被曝計算レポート",
+        "",
+        "【この結果の答え】",
+        std::string(calc::referenceBandName(answer.band)) + "\t" + answer.text,
         "",
         "【計算】",
         "計算日時\t2024年6月2日 0:07",

@@ -1,5 +1,5 @@
 // Dates as the window and the report write them, and the date a day offset stands for.
-#include "dates/date_text.h"
+#include "calc/date_text.h"
 #include "tests/support/utf8_text.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@ using namespace std::chrono;
 using texttest::utf8;
 
 TEST(DateText, YearMonthAndDayWithoutLeadingZeros) {
-    EXPECT_EQ(utf8(dates::DateText(2011y / March / 11)), utf8("2011年3月11日"));
-    EXPECT_EQ(utf8(dates::DateText(2026y / December / 1)), utf8("2026年12月1日"));
-    EXPECT_EQ(utf8(dates::MonthText(2012y, February)), utf8("2012年2月"));
-    EXPECT_EQ(dates::DateText(2011y / February / 30), "");
+    EXPECT_EQ(utf8(calc::dateText(2011y / March / 11)), utf8("2011年3月11日"));
+    EXPECT_EQ(utf8(calc::dateText(2026y / December / 1)), utf8("2026年12月1日"));
+    EXPECT_EQ(utf8(calc::monthText(2012y, February)), utf8("2012年2月"));
+    EXPECT_EQ(calc::dateText(2011y / February / 30), "");
 }
 
 struct OffsetCase {
@@ -30,7 +30,7 @@ class DateAtOffset : public testing::TestWithParam<OffsetCase> {};
 
 TEST_P(DateAtOffset, MovesTheDayByTheOffsetsWholeDays) {
     const OffsetCase& c = GetParam();
-    EXPECT_EQ(dates::DateAtOffset(2026y / December / 13, c.offset), c.date) << c.name;
+    EXPECT_EQ(calc::dateAtOffset(2026y / December / 13, c.offset), c.date) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,9 +45,9 @@ TEST(DateAtOffset, NoDateForOffsetsBeyondAnyCalendar) {
     const year_month_day today = 2026y / December / 13;
     for (const double offset : {1e6, -1e6, 1e300, std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_FALSE(dates::DateAtOffset(today, offset).has_value()) << offset;
+        EXPECT_FALSE(calc::dateAtOffset(today, offset).has_value()) << offset;
     }
-    EXPECT_FALSE(dates::DateAtOffset(2011y / February / 30, 0).has_value());
+    EXPECT_FALSE(calc::dateAtOffset(2011y / February / 30, 0).has_value());
 }
 
 } // namespace

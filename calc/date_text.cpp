@@ -1,20 +1,20 @@
-#include "dates/date_text.h"
+#include "calc/date_text.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace dates {
+namespace calc {
 
 namespace chrono = std::chrono;
 
-std::string DateText(chrono::year_month_day date) {
+std::string dateText(chrono::year_month_day date) {
     if (!date.ok())
         return {};
-    return MonthText(date.year(), date.month()) +
+    return monthText(date.year(), date.month()) +
            std::to_string(static_cast<unsigned>(date.day())) + "日";
 }
 
-std::string MonthText(chrono::year year, chrono::month month) {
+std::string monthText(chrono::year year, chrono::month month) {
     return std::to_string(static_cast<int>(year)) + "年" +
            std::to_string(static_cast<unsigned>(month)) + "月";
 }
@@ -25,7 +25,7 @@ constexpr double DatedOffsetLimit = 1'000'000;
 
 } // namespace
 
-std::optional<chrono::year_month_day> DateAtOffset(chrono::year_month_day offsetsCountFrom,
+std::optional<chrono::year_month_day> dateAtOffset(chrono::year_month_day offsetsCountFrom,
                                                    double offset) {
     if (!offsetsCountFrom.ok() || !(std::fabs(offset) < DatedOffsetLimit))
         return std::nullopt;
@@ -36,4 +36,4 @@ std::optional<chrono::year_month_day> DateAtOffset(chrono::year_month_day offset
     return date;
 }
 
-} // namespace dates
+} // namespace calc

@@ -4,18 +4,18 @@
 #include <optional>
 #include <string>
 
-namespace dates {
+namespace calc {
 
 // "2011年3月11日"; empty for a date that is not real.
-std::string DateText(std::chrono::year_month_day date);
+std::string dateText(std::chrono::year_month_day date);
 
 // "2011年3月".
-std::string MonthText(std::chrono::year year, std::chrono::month month);
+std::string monthText(std::chrono::year year, std::chrono::month month);
 
 // The date a day offset stands for: `offsetsCountFrom` moved by the offset's whole days (part of a
 // day counts in the day it falls in). None for an offset that is not a number or lies a million
 // days or more away, where no calendar date is worth showing.
 std::optional<std::chrono::year_month_day>
-DateAtOffset(std::chrono::year_month_day offsetsCountFrom, double offset);
+dateAtOffset(std::chrono::year_month_day offsetsCountFrom, double offset);
 
-} // namespace dates
+} // namespace calc
