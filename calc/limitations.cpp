@@ -7,10 +7,8 @@ namespace calc {
 
 namespace {
 
-// ICRP 111 recommends the lower part of the band, with 1 mSv a year as the long-term aim.
-constexpr const char* ComparedValues =
-    "比べる値: 平常時の限度 年1 mSv、事故後は ICRPの参考レベル 年1〜20 mSvの下の方"
-    "(長期の目標 年1 mSv)、避難指示解除の基準 年20 mSv。";
+constexpr const char* ComparedValues = "比べる値: 平常時の限度 年1 mSv、事故後は ICRPの参考レベル "
+                                       "年1〜20 mSv、避難指示解除の基準 年20 mSv。";
 
 } // namespace
 

@@ -64,10 +64,8 @@ inline constexpr const char* HighestVerdict = "非常に危険な数値です";
 // threshold passed: every place that explains the verdict says so. The threshold is that of
 // tissue reactions; the cancer risk after exposure in the womb has none.
 inline constexpr const char* EmbryoThresholdNote =
-    "胎児の奇形・流産などの組織反応は約 100 mGy 未満では見込まれません"
-    "(ICRP Publication 103、環境省)。判定の 10 mSv を超えても、このしきい値は超えていません。"
-    "一方、胎内で受けた被曝によるがんのリスクには、ICRP Publication 103 はしきい値を置かず、"
-    "線量に応じて増えるとしています。";
+    "奇形・流産(組織反応)のしきい値 約 100 mGy は、判定の 10 mSv を超えても超えません。"
+    "胎内被曝によるがんにはしきい値なし(ICRP 103、環境省)。";
 
 struct Verdict {
     std::string message;

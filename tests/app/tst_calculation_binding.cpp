@@ -327,7 +327,7 @@ void CalculationBindingTest::fieldsKeepTheirExplanations() {
     const QString share = QString::fromUtf8(calc::MixShareExplanation);
     for (const QString& needed :
          {QStringLiteral("100 mGy"), QStringLiteral("10 mSv"), QStringLiteral("組織反応"),
-          QStringLiteral("がんのリスク"), QStringLiteral("しきい値を置かず")}) {
+          QStringLiteral("胎内被曝によるがんにはしきい値なし")}) {
         QVERIFY2(note.contains(needed), qPrintable(needed));
     }
     QVERIFY(share.contains(QStringLiteral("時間指定１の日の、自然放射線を超える線量率")));
