@@ -25,11 +25,19 @@ QString answerText(const MainWindowFixture& f) {
     return answerOf(f)->toPlainText();
 }
 
+void choosePreset(MainWindowFixture& f, const QString& preset) {
+    f.chooseLivingConditions(
+        [&preset](QDialog& dialog) { guitest::findNamed<QRadioButton>(&dialog, preset)->click(); });
+}
+
 // The wooden house of the government's conversion: 8 hours outdoors, 0.4 indoors.
 void chooseWoodenHouse(MainWindowFixture& f) {
-    f.chooseLivingConditions([](QDialog& dialog) {
-        guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("LivingPreset1"))->click();
-    });
+    choosePreset(f, QStringLiteral("LivingPreset1"));
+}
+
+// A block or brick house: 8 hours outdoors, 0.2 indoors.
+void chooseBlockHouse(MainWindowFixture& f) {
+    choosePreset(f, QStringLiteral("LivingPreset2"));
 }
 
 // A 4-year-old, 0.25 μSv/h read yesterday, a wooden house.
@@ -50,6 +58,7 @@ class AnswerTest : public QObject {
     void theLongestAnswerNeedsNoScrolling();
     void clearedWhenAnInputChanges_data();
     void clearedWhenAnInputChanges();
+    void followsLivingConditionsChosenAfterACalculation();
     void keptWhenNothingChanges();
 };
 
@@ -121,11 +130,6 @@ void AnswerTest::clearedWhenAnInputChanges_data() {
     // The same day count on the other side of today: only the wording beside it changes.
     QTest::newRow("time point 1 after today") << Change(
         [](MainWindowFixture& f) { f.pickDate("Button1", guitest::fixedToday().addDays(1)); });
-    QTest::newRow("living conditions") << Change([](MainWindowFixture& f) {
-        f.chooseLivingConditions([](QDialog& dialog) {
-            guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("LivingPreset2"))->click();
-        });
-    });
 }
 
 void AnswerTest::clearedWhenAnInputChanges() {
@@ -139,6 +143,28 @@ void AnswerTest::clearedWhenAnInputChanges() {
     QCOMPARE(answerText(f), QString());
     f.click("Button4");
     QVERIFY(!answerText(f).isEmpty());
+}
+
+// Living conditions chosen after a calculation recalculate it: the answer then is the one the
+// same conditions chosen beforehand give, never one of the conditions left behind.
+void AnswerTest::followsLivingConditionsChosenAfterACalculation() {
+    QString chosenBefore;
+    {
+        MainWindowFixture f;
+        enterChildCase(f);
+        chooseBlockHouse(f);
+        f.click("Button4");
+        chosenBefore = answerText(f);
+    }
+    MainWindowFixture f;
+    enterChildCase(f);
+    f.click("Button4");
+    const QString first = answerText(f);
+    chooseBlockHouse(f);
+    f.watchdog.verify();
+    QVERIFY(answerText(f) != first);
+    QVERIFY2(answerText(f).contains(QStringLiteral("屋外の0.2倍")), qPrintable(answerText(f)));
+    QCOMPARE(answerText(f), chosenBefore);
 }
 
 void AnswerTest::keptWhenNothingChanges() {

@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -243,7 +242,8 @@ class ReportTest : public QObject {
     void shortcutsTriggerTheActions_data();
     void shortcutsTriggerTheActions();
     void pdfIsOneA4PageWithEmbeddedFonts();
-    void fullestReportLeavesRoomOnItsOnePage();
+    void childInAWoodenHouseIsOnePage();
+    void fullestReportTakesTwoPages();
     void cautionGoesWithTheVerdict();
     void pdfVerdictHasTheWindowsColour_data();
     void pdfVerdictHasTheWindowsColour();
@@ -709,10 +709,30 @@ void ReportTest::pdfIsOneA4PageWithEmbeddedFonts() {
     }
 }
 
+// A child in a wooden house, the answer above: one A4 page.
+void ReportTest::childInAWoodenHouseIsOnePage() {
+    MainWindowFixture f;
+    f.type("YEARS", "4");
+    f.chooseLivingConditions([](QDialog& dialog) {
+        guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("LivingPreset1"))->click();
+        guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("FoodCoefficients1"))->click();
+    });
+    f.click("Button4");
+    const QString pdf = dir_.filePath(QStringLiteral("wooden.pdf"));
+    f.desktop.pdfFileName = pdf;
+    f.action("SavePdfAction")->trigger();
+    const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString text = pdfText(pdf);
+    for (const char* part : {"この結果の答え", "屋外にいる時間", "出典と計算の範囲"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    }
+}
+
 // The most rows a report has: a two-point method, a last day of stay, every food figure, a child,
-// the living conditions with the coefficients by age and a name. It stays one A4 page, and under
-// its last line stays room for a paragraph of four more lines of body text and a gap (20 mm).
-void ReportTest::fullestReportLeavesRoomOnItsOnePage() {
+// the living conditions of one's own with the coefficients by age, a name and the answer above
+// them all. Its sources and statement of the model's limits go onto a second A4 page, whole.
+void ReportTest::fullestReportTakesTwoPages() {
     MainWindowFixture f;
     f.choose("RadioGroup1", 1);
     f.type("Edit12", "300");
@@ -722,9 +742,10 @@ void ReportTest::fullestReportLeavesRoomOnItsOnePage() {
     f.type("YEARS", "4");
     f.chooseLivingConditions([](QDialog& dialog) {
         guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("LivingPresetCustom"))->click();
-        guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("hours_outdoors"))
-            ->setValue(12.5);
-        guitest::findNamed<QDoubleSpinBox>(&dialog, QStringLiteral("shielding"))->setValue(0.25);
+        guitest::findNamed<QLineEdit>(&dialog, QStringLiteral("hours_outdoors"))
+            ->setText(QStringLiteral("12.5"));
+        guitest::findNamed<QLineEdit>(&dialog, QStringLiteral("shielding"))
+            ->setText(QStringLiteral("0.25"));
         guitest::findNamed<QRadioButton>(&dialog, QStringLiteral("FoodCoefficients1"))->click();
     });
     f.click("Button4");
@@ -735,29 +756,13 @@ void ReportTest::fullestReportLeavesRoomOnItsOnePage() {
     f.desktop.pdfFileName = pdf;
     f.action("SavePdfAction")->trigger();
     const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
     const QString text = pdfText(pdf);
-    for (const char* row : {"2点間被曝量", "最終滞在日 放射線量", "プルトニウム 水(Bq/kg)",
-                            "屋外にいる時間", "食品の線量係数について"}) {
+    QVERIFY(text.section(QLatin1Char('\f'), 1).contains(QStringLiteral("出典と計算の範囲")));
+    for (const char* row : {"この結果の答え", "2点間被曝量", "最終滞在日 放射線量",
+                            "プルトニウム 水(Bq/kg)", "屋外にいる時間", "食品の線量係数について"}) {
         QVERIFY2(text.contains(QString::fromUtf8(row)), row);
     }
-
-    const QImage page = pdfPage(pdf); // 150 dots per inch
-    QVERIFY(!page.isNull());
-    int lastInk = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) < 200) {
-                lastInk = y;
-                break;
-            }
-        }
-    }
-    const double dotsPerMillimetre = 150 / 25.4;
-    const double bottomMargin = 15 * dotsPerMillimetre;
-    const double room = page.height() - bottomMargin - lastInk;
-    QVERIFY2(room >= 20 * dotsPerMillimetre,
-             qPrintable(QStringLiteral("%1 mm free").arg(room / dotsPerMillimetre)));
 }
 
 void ReportTest::pdfVerdictHasTheWindowsColour_data() {
