@@ -56,8 +56,8 @@ QLabel* wrongValueLabel(const calc::InputDescription& input) {
 }
 
 QString rangeText(const calc::InputDescription& input) {
-    return QStringLiteral("%1〜%2").arg(QString::fromStdString(calc::GeneralText(input.least)),
-                                        QString::fromStdString(calc::GeneralText(input.most)));
+    return QStringLiteral("%1〜%2").arg(QString::fromStdString(calc::generalText(input.least)),
+                                        QString::fromStdString(calc::generalText(input.most)));
 }
 
 // Why a typed value cannot be used, with the range; empty when it can.
@@ -176,9 +176,9 @@ std::string LivingConditionsDialog::text(calc::Input input) const {
     const calc::LivingPreset& preset = calc::LivingPresets.at(static_cast<std::size_t>(place));
     switch (input) {
     case calc::Input::HoursOutdoors:
-        return calc::GeneralText(preset.hoursOutdoors);
+        return calc::generalText(preset.hoursOutdoors);
     case calc::Input::Shielding:
-        return calc::GeneralText(preset.shieldingFactor);
+        return calc::generalText(preset.shieldingFactor);
     default:
         internalError("an input the living-conditions dialog does not hold");
     }
@@ -215,7 +215,7 @@ QString LivingConditionsDialog::note() const {
 }
 
 void LivingConditionsDialog::enterCase(const calc::CalculationFields& fields) {
-    const calc::ExposureInputs read = calc::ReadExposureInputs(fields);
+    const calc::ExposureInputs read = calc::readExposureInputs(fields);
     const calc::InputDescription& hours = calc::describe(calc::Input::HoursOutdoors);
     const calc::InputDescription& factor = calc::describe(calc::Input::Shielding);
     const bool correctsNothing = calc::numberRead(hours, read) == hours.fallback &&

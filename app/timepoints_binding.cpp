@@ -163,7 +163,7 @@ void MainWindow::openHalfLifeList(QLineEdit* halfLifeField) {
     QLineEdit* field = firstNuclide ? ui_.halfLife1 : ui_.halfLife2;
     QComboBox* unit = firstNuclide ? ui_.halfLife1Unit : ui_.halfLife2Unit;
     const calc::HalfLifeInUnit shown = calc::halfLifeInBestUnit(days);
-    writeFieldText(field, QString::fromStdString(calc::GeneralText(shown.value)));
+    writeFieldText(field, QString::fromStdString(calc::generalText(shown.value)));
     unit->setCurrentIndex(static_cast<int>(shown.unit));
 }
 

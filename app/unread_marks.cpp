@@ -10,7 +10,7 @@ namespace {
 
 QString usedInsteadText(double used) {
     return QStringLiteral("数値として読めないため %1 を使いました")
-        .arg(QString::fromStdString(calc::GeneralText(used)));
+        .arg(QString::fromStdString(calc::generalText(used)));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ const char* listWord(calc::ItemList list) {
 
 // "0〜24の数値": the range of an option's number.
 std::string rangeWord(const calc::InputDescription& input) {
-    return calc::GeneralText(input.least) + "〜" + calc::GeneralText(input.most) + "の数値";
+    return calc::generalText(input.least) + "〜" + calc::generalText(input.most) + "の数値";
 }
 
 std::string typeWord(const InputColumn& column) {
@@ -249,7 +249,7 @@ std::string RowReader::emptyButNeeded(std::span<const std::string> cells,
     if (empty.empty())
         return {};
     const std::vector<calc::UnreadInput> unread =
-        calc::unreadInputs(fields, calc::ReadExposureInputs(fields));
+        calc::unreadInputs(fields, calc::readExposureInputs(fields));
     std::string titles;
     for (const std::size_t i : empty) {
         const calc::Input input = header_.columns[i]->input->input;

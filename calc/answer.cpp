@@ -29,7 +29,7 @@ Checked decayedDoseBetween(Checked rate, double halfLifeDays, double from, doubl
 std::string roundedFigure(double value, int digits) {
     constexpr double FixedBelow = 1e15;
     if (value == 0 || !(std::fabs(value) < FixedBelow))
-        return GeneralText(value);
+        return generalText(value);
     constexpr int MostDecimals = 12;
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(digits - 1 - magnitude, 0, MostDecimals);
@@ -94,9 +94,9 @@ std::string dayText(chrono::year_month_day today, double offset, const char* unn
 std::string livingText(const ExposureInputs& inputs, const ExposureModel& model) {
     if (model.ContaminationDoseFactor == 1)
         return "屋外で1日24時間過ごすとして";
-    return "屋外で1日" + GeneralText(inputs.HoursOutdoors) + "時間、屋内(屋外の" +
-           GeneralText(inputs.ShieldingFactor) + "倍)で" +
-           GeneralText(HoursPerDay - inputs.HoursOutdoors) + "時間過ごすとして";
+    return "屋外で1日" + generalText(inputs.HoursOutdoors) + "時間、屋内(屋外の" +
+           generalText(inputs.ShieldingFactor) + "倍)で" +
+           generalText(HoursPerDay - inputs.HoursOutdoors) + "時間過ごすとして";
 }
 
 std::string stayText(const ExposureInputs& inputs, chrono::year_month_day today) {
@@ -132,7 +132,7 @@ std::string paragraph(const ExposureInputs& inputs, const ExposureModel& model,
                       const std::string& caution, chrono::year_month_day today) {
     const double readingDay = inputs.FirstPointDay;
     std::string text =
-        dayText(today, readingDay, "時間指定１") + "の " + GeneralText(inputs.FirstReading) + " " +
+        dayText(today, readingDay, "時間指定１") + "の " + generalText(inputs.FirstReading) + " " +
         readingUnitText(inputs.FirstReadingUnit) + " から、" + decayText(model, inputs.Method) +
         "、" + stayText(inputs, today) + livingText(inputs, model) + "計算しました。";
     if (const std::int64_t years = yearsBeforeToday(inputs.FirstPointDay); years >= 1)

@@ -54,7 +54,7 @@ void clipResultTexts(const std::vector<FieldWrite>& writes, WriteList& out) {
             if (write.output == output && write.kind == FieldWrite::Kind::Text)
                 last = &write;
         if (last != nullptr)
-            out.text(output, ClipToSeven(last->text));
+            out.text(output, clipToSeven(last->text));
     }
 }
 
@@ -80,7 +80,7 @@ class ExposureCalculator {
             return stop;
         if (!DeriveDecayModel(inputs_, working_, model_, out_))
             return Ending::MixSharesOutOfRange;
-        ComputeIntervalDoses(inputs_, working_, {fields_.firstReadingText}, model_, results_, out_);
+        computeIntervalDoses(inputs_, working_, {fields_.firstReadingText}, model_, results_, out_);
         writeResultRows(inputs_, working_, model_, results_, out_);
         ComputeRisks({results_.FoodAnnualDose, results_.AnnualDose, results_.TwoWeekDose,
                       results_.LifetimeDose, results_.ChildhoodDose, inputs_.LifeExpectancyYears,
@@ -88,7 +88,7 @@ class ExposureCalculator {
                      results_, out_);
         clipResultTexts(outcome_.writes, out_);
         const Verdict verdict =
-            ShowVerdict(results_.FoodAnnualDose, results_.AnnualDose, model_.NaturalBackground);
+            showVerdict(results_.FoodAnnualDose, results_.AnnualDose, model_.NaturalBackground);
         out_.verdict(Output::Verdict, verdict.message, verdict.colour);
         const std::int64_t firstPointAfterAccident =
             static_cast<std::int64_t>(inputs_.FirstPointDay) - fields_.accidentDay;
@@ -177,7 +177,7 @@ CalculationOutcome runCalculation(const CalculationFields& fields, const Exposur
     CalculationOutcome outcome;
     outcome.model = previous;
     try {
-        outcome.inputs = ReadExposureInputs(fields);
+        outcome.inputs = readExposureInputs(fields);
         outcome.ending = ExposureCalculator(fields, outcome).run();
         outcome.message = messageOf(outcome.ending);
         // The graph, its readout and the back-calculation read the model of the last calculation

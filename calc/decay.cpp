@@ -20,7 +20,7 @@ double interpolatedHalfLifeDays(const WorkingValues& working, double firstExcess
 // The derived half-life goes back into the half-life field in the unit that reads best.
 void writeDerivedHalfLife(double halfLifeDays, WriteList& out) {
     const HalfLifeInUnit shown = halfLifeInBestUnit(halfLifeDays);
-    out.text(Output::HalfLife1, GeneralText(shown.value));
+    out.text(Output::HalfLife1, generalText(shown.value));
     out.item(Output::HalfLife1Unit, static_cast<int>(shown.unit));
 }
 
@@ -58,9 +58,9 @@ bool solveMixShares(const WorkingValues& working, ExposureModel& model, WriteLis
     if (!isShare(model.Fraction1) || !isShare(model.Fraction2))
         return false;
     // Guarded: the share fields' change handlers would otherwise rewrite each other.
-    out.text(Output::Percent1, ClipToSeven(GeneralText((Checked(model.Fraction1) * 100).value())),
+    out.text(Output::Percent1, clipToSeven(generalText((Checked(model.Fraction1) * 100).value())),
              true);
-    out.text(Output::Percent2, ClipToSeven(GeneralText((Checked(model.Fraction2) * 100).value())),
+    out.text(Output::Percent2, clipToSeven(generalText((Checked(model.Fraction2) * 100).value())),
              true);
     return true;
 }
@@ -77,7 +77,7 @@ void setExtinctionTime(ExposureModel& model, WriteList& out) {
             (Checked(model.ThresholdRate) - model.NaturalBackground) / model.FirstExcessRate;
         model.ExtinctionDays =
             (naturalLog(ratio) / naturalLog(Checked(0.5)) * model.HalfLife1Days).value();
-        out.text(Output::ExtinctionTime, GeneralText(model.ExtinctionDays));
+        out.text(Output::ExtinctionTime, generalText(model.ExtinctionDays));
         return;
     }
     model.ExtinctionDays = -1;

@@ -117,14 +117,14 @@ std::string doseInUnitText(double doseMilliSv, int unitItem) {
     const double valueInUnit = (Checked(doseMilliSv) * step.perMilliSv).value();
     const std::optional<std::int32_t> count = truncated(doseMilliSv * step.countsPerMilliSv);
     if (!count)
-        return GeneralText(valueInUnit);
+        return generalText(valueInUnit);
     const std::int32_t hundredths = *count / step.countsPerHundredth;
     return wholeAndHundredths(hundredths / 100, hundredths % 100);
 }
 
 std::string integerText(double value) {
     const std::optional<std::int32_t> whole = truncated(value);
-    return whole ? std::to_string(*whole) : GeneralText(value);
+    return whole ? std::to_string(*whole) : generalText(value);
 }
 
 // Risks of ten million percent and more: one digit, three decimals cut, and the power of ten.
@@ -173,7 +173,7 @@ std::size_t wholePartLength(std::string_view text) {
 
 } // namespace
 
-std::string GeneralText(double value) {
+std::string generalText(double value) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -186,13 +186,13 @@ std::string GeneralText(double value) {
     return fixedText(decimal);
 }
 
-std::string RoundedText(double value) {
+std::string roundedText(double value) {
     constexpr int Significant = 4;
-    // Beyond this, fixed notation would print digits no one reads; GeneralText writes it shorter.
+    // Beyond this, fixed notation would print digits no one reads; generalText writes it shorter.
     constexpr double LargestFixed = 1e15;
     if (!std::isfinite(value) || value == 0 || std::fabs(value) >= LargestFixed ||
         std::fabs(value) < 1e-30)
-        return GeneralText(value);
+        return generalText(value);
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::max(0, Significant - 1 - exponent);
     std::array<char, 64> buffer{};
@@ -216,21 +216,21 @@ IntervalDoseText FormatIntervalDose(double doseMilliSv, double naturalMilliSv, N
         unitItem = 1;
     else if (!(doseMilliSv >= 0.001)) {
         const double naturalMicroSv = (Checked(naturalMilliSv) * 1000).value();
-        return {2, GeneralText((Checked(doseMilliSv) * 1000).value()),
+        return {2, generalText((Checked(doseMilliSv) * 1000).value()),
                 style == NaturalStyle::Integer ? integerText(naturalMicroSv)
-                                               : GeneralText(naturalMicroSv)};
+                                               : generalText(naturalMicroSv)};
     }
     return {unitItem, doseInUnitText(doseMilliSv, unitItem),
             doseInUnitText(naturalMilliSv, unitItem)};
 }
 
-UnitText FormatFoodDose(double doseSv) {
+UnitText formatFoodDose(double doseSv) {
     const Checked dose = finiteOrFault(doseSv);
     if (doseSv > 1)
-        return {GeneralText(doseSv), 0};
+        return {generalText(doseSv), 0};
     if (doseSv > 0.001)
-        return {GeneralText((dose * 1000).value()), 1};
-    return {GeneralText((dose * 1000000).value()), 2};
+        return {generalText((dose * 1000).value()), 1};
+    return {generalText((dose * 1000000).value()), 2};
 }
 
 std::optional<UnitText> DoseRateTextIfFinite(double excessMilliSvPerHour,
@@ -244,7 +244,7 @@ std::optional<UnitText> DoseRateTextIfFinite(double excessMilliSvPerHour,
     const double shown = total * scale;
     if (!std::isfinite(shown))
         return std::nullopt;
-    return UnitText{GeneralText(shown), unitItem};
+    return UnitText{generalText(shown), unitItem};
 }
 
 UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour) {
@@ -258,7 +258,7 @@ UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPer
 
 std::string FormatRiskValue(double percent) {
     if (std::isnan(percent))
-        return GeneralText(percent);
+        return generalText(percent);
     if (percent < 0.000001)
         return "0";
     if (percent < 0.0001) {
@@ -267,13 +267,13 @@ std::string FormatRiskValue(double percent) {
         return buffer;
     }
     if (percent < 10000000)
-        return ClipToSeven(GeneralText(percent));
+        return clipToSeven(generalText(percent));
     if (std::isinf(percent))
-        return GeneralText(percent);
+        return generalText(percent);
     return largeRiskText(percent);
 }
 
-std::string ClipToSeven(std::string_view text) {
+std::string clipToSeven(std::string_view text) {
     if (hasExponent(text))
         return std::string(text);
     // Cutting into the whole part would shrink the number tenfold per digit ("12345678" read

@@ -12,7 +12,7 @@ namespace calc {
 // General format: at most 15 significant digits, no trailing zeros, "0" for zero, fixed
 // notation from 0.00001 up to 10^15, otherwise scientific written like "1.5E-6" or "1E20".
 // Infinite values read "∞" and "-∞".
-std::string GeneralText(double value);
+std::string generalText(double value);
 
 enum class NaturalStyle { Integer, General };
 
@@ -27,7 +27,7 @@ struct UnitText {
     std::string text;
     int unitItem;
 };
-UnitText FormatFoodDose(double doseSv);
+UnitText formatFoodDose(double doseSv);
 // The unit step is chosen from the rate above background; the text shows rate + background.
 // A figure that is not finite is a floating-point fault.
 UnitText FormatDoseRate(double excessMilliSvPerHour, double backgroundMilliSvPerHour);
@@ -47,12 +47,12 @@ HalfLifeInUnit halfLifeInBestUnit(double days);
 
 // A figure the program worked out, for a reader: four significant digits, never fewer than the
 // whole part has ("81.49", "114.6", "168444", "0.0001"), no trailing zeros. Not finite: as
-// GeneralText.
-std::string RoundedText(double value);
+// generalText.
+std::string roundedText(double value);
 
 // Keeps at most the first seven characters (code points). Cutting never changes a number's size:
 // a text in scientific notation is kept whole, and a number whose whole part is longer than seven
 // characters keeps its whole part.
-std::string ClipToSeven(std::string_view text);
+std::string clipToSeven(std::string_view text);
 
 } // namespace calc

@@ -21,7 +21,7 @@ Checked annualDoseSv(double vegetablesBqPerKg, double waterBqPerKg, double water
 }
 
 void writeFoodDose(WriteList& out, Output valueField, Output unitList, double doseSv) {
-    const UnitText shown = FormatFoodDose(doseSv);
+    const UnitText shown = formatFoodDose(doseSv);
     out.text(valueField, shown.text);
     out.item(unitList, shown.unitItem);
 }

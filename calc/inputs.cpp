@@ -156,7 +156,7 @@ CalculationFields startUpFields() {
     return fields;
 }
 
-ExposureInputs ReadExposureInputs(const CalculationFields& fields) {
+ExposureInputs readExposureInputs(const CalculationFields& fields) {
     ExposureInputs in;
     for (const InputDescription& input : Inputs)
         readInto(input, fields, in);

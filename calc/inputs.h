@@ -379,7 +379,7 @@ CalculationFields startUpFields();
 
 // The values of the fields read as numbers and items, with each input's fallback where a text
 // does not read or a list index lies outside its list.
-ExposureInputs ReadExposureInputs(const CalculationFields& fields);
+ExposureInputs readExposureInputs(const CalculationFields& fields);
 
 // The number the calculation read from an input with a text.
 double numberRead(const InputDescription& input, const ExposureInputs& read);

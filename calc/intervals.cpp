@@ -91,7 +91,7 @@ void addSecondNuclide(const DecayingDose& second, double fraction1, double stayE
 // mSv/h step and the calculation goes on; any other rate that is not finite is a fault.
 UnitText stayEndRateText(double excessRate, double background) {
     if (excessRate == std::numeric_limits<double>::infinity())
-        return {GeneralText(excessRate), static_cast<int>(DoseRateUnit::MilliSvPerHour)};
+        return {generalText(excessRate), static_cast<int>(DoseRateUnit::MilliSvPerHour)};
     return FormatDoseRate(excessRate, background);
 }
 
@@ -147,7 +147,7 @@ void copyFirstReading(const ExposureInputs& inputs, const FirstReadingField& fir
     const Checked shownRate = shownUnit == inputs.FirstReadingUnit
                                   ? Checked(inputs.FirstReading)
                                   : Checked(inputs.FirstReading) * SievertPerGray;
-    out.text(Output::StayEndRate, GeneralText(shownRate.value()));
+    out.text(Output::StayEndRate, generalText(shownRate.value()));
     out.item(Output::SecondReadingUnit, static_cast<int>(inputs.FirstReadingUnit));
     out.item(Output::StayEndRateUnit, static_cast<int>(shownUnit));
 }
@@ -180,7 +180,7 @@ void addBackground(const ExposureInputs& inputs, const WorkingValues& working,
 
 } // namespace
 
-void ComputeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
+void computeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
                           const FirstReadingField& firstReading, ExposureModel& model,
                           ExposureResults& results, WriteList& out) {
     if (!inputs.StayEndChecked)

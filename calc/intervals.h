@@ -18,7 +18,7 @@ struct FirstReadingField {
 
 // Fills the interval doses of `results`, sets StayEndDays and ExposureEndDays of `model` and
 // writes the stay-end rate with its unit (for the constant rate also the second reading).
-void ComputeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
+void computeIntervalDoses(const ExposureInputs& inputs, const WorkingValues& working,
                           const FirstReadingField& firstReading, ExposureModel& model,
                           ExposureResults& results, WriteList& out);
 

@@ -46,7 +46,7 @@ LifeExpectancyLookup lookUpLifeExpectancy(std::string_view ageText, Sex sex) {
     if (age < 0 || age > OldestAge)
         return {false, {}, {}};
     const int wholeAge = static_cast<int>(age);
-    return {true, GeneralText(*lifeExpectancyYears(wholeAge, sex)),
+    return {true, generalText(*lifeExpectancyYears(wholeAge, sex)),
             wholeAge < ChildhoodEndAge ? ChildFirstYearRiskTitle
                                        : outputTitle(Output::FirstYearRisk)};
 }
@@ -55,7 +55,7 @@ MortalityTexts mortalityTexts(std::string_view ageText) {
     const auto age = static_cast<float>(parseIntegerOr(ageText, 0));
     const float first = 13.9f - 0.19f * age;
     const float second = 35.5f - 0.45f * age;
-    return {GeneralText(first), GeneralText(second)};
+    return {generalText(first), generalText(second)};
 }
 
 } // namespace calc

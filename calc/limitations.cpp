@@ -17,8 +17,8 @@ std::string modelLimitations(const ExposureInputs& inputs) {
     const bool byAge = inputs.FoodCoefficientChoice == FoodCoefficients::ByAge;
     std::string text;
     if (corrected) {
-        text += "生活条件: 1日に屋外" + GeneralText(inputs.HoursOutdoors) + "時間、屋内は遮蔽係数" +
-                GeneralText(inputs.ShieldingFactor) + "として、汚染による被曝量を補正します。";
+        text += "生活条件: 1日に屋外" + generalText(inputs.HoursOutdoors) + "時間、屋内は遮蔽係数" +
+                generalText(inputs.ShieldingFactor) + "として、汚染による被曝量を補正します。";
     }
     text += "高めに出る点: 線量計の読みを実効線量とし(グレイは1.25倍)、";
     if (!corrected) {

@@ -9,7 +9,7 @@ std::string complementPercentText(std::string_view ownText, double outOfRange) {
     double percent = parseNumberOr(ownText, 0);
     if (percent > 100 || !(percent >= 0))
         percent = outOfRange;
-    return ClipToSeven(GeneralText(100 - percent));
+    return clipToSeven(generalText(100 - percent));
 }
 
 std::optional<ShareComplement> complementOf(Input share) {

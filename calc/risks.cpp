@@ -77,7 +77,7 @@ void ComputeRisks(const RiskInputs& in, ExposureResults& results, WriteList& out
     out.text(Output::FirstYearMaxRisk, FormatRiskValue(results.FirstYearMaxRisk));
 }
 
-Verdict ShowVerdict(double foodAnnualDoseSv, double annualDoseMilliSv,
+Verdict showVerdict(double foodAnnualDoseSv, double annualDoseMilliSv,
                     double naturalBackgroundMilliSvPerHour) {
     const Checked yearDose = Checked(foodAnnualDoseSv) * 1000 + annualDoseMilliSv;
     const Checked natural = naturalDoses(naturalBackgroundMilliSvPerHour).annualMilliSv;

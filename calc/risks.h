@@ -71,7 +71,7 @@ struct Verdict {
     std::string message;
     VerdictColour colour;
 };
-Verdict ShowVerdict(double foodAnnualDoseSv, double annualDoseMilliSv,
+Verdict showVerdict(double foodAnnualDoseSv, double annualDoseMilliSv,
                     double naturalBackgroundMilliSvPerHour);
 
 } // namespace calc

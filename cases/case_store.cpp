@@ -15,9 +15,7 @@
 #include "calc/parse.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -35,12 +33,8 @@ using calc::InputKind;
 
 constexpr std::int64_t SavedRowNumber = 2;
 
-// The shortest text that reads back as the same number.
-std::string numberText(double value) {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() ? std::string(digits.data(), end) : std::string();
-}
+// A saved number is written as the batch writes its figures.
+using batch::numberText;
 
 std::string twoDigits(unsigned value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
@@ -172,7 +166,7 @@ result::Result<void> readsBackTheSame(const batch::Header& header,
     batch::RowReader(header, inputs.today).read(cells, SavedRowNumber, back);
     if (!back.error.empty())
         return result::Failure{back.error};
-    const calc::ExposureInputs again = calc::ReadExposureInputs(back.fields);
+    const calc::ExposureInputs again = calc::readExposureInputs(back.fields);
     std::vector<std::string> missing;
     if (!inputs.id.empty() && !hasColumn(header, nullptr))
         missing.emplace_back("ID");
@@ -481,7 +475,7 @@ result::Result<void> replaceRow(const std::string& path, const batch::InputFile&
 
 result::Result<std::vector<std::string>> caseCells(const batch::Header& header,
                                                    const Case& inputs) {
-    const calc::ExposureInputs read = calc::ReadExposureInputs(inputs.fields);
+    const calc::ExposureInputs read = calc::readExposureInputs(inputs.fields);
     std::vector<std::string> cells;
     for (const batch::InputColumn* column : header.columns) {
         if (column->input == nullptr) {

@@ -74,7 +74,7 @@ BackCalculation backCalculated(const calc::ExposureModel& m, double rateHalfLife
 
     // The display rules end with the overflow fault where a rate or dose is beyond a double.
     const calc::UnitText rate = calc::FormatDoseRate(excess.rate.value(), m.NaturalBackground);
-    return {{calc::ClipToSeven(rate.text), rate.unitItem},
+    return {{calc::clipToSeven(rate.text), rate.unitItem},
             calc::FormatIntervalDose(excess.dose.value(), naturalDose.value(),
                                      calc::NaturalStyle::Integer)};
 }

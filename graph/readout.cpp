@@ -118,7 +118,7 @@ PointerReadout readPointer(int pointerX, const GraphState& graph, const calc::Ex
     readout.kind = PointerReadout::Kind::Texts;
     ReadoutTexts& out = readout.texts;
     writeShares(excess, nuclide1, method, out);
-    out.rate = {calc::ClipToSeven(rate->text), rate->unitItem};
+    out.rate = {calc::clipToSeven(rate->text), rate->unitItem};
     out.percent = cutToPlaces(percent, 4) + "%";
     writeTime(pointerX, periodItem, out);
     return readout;

@@ -31,7 +31,7 @@ std::string nameIn(std::span<const char* const> names, int item) {
 }
 
 std::string number(double value) {
-    return calc::GeneralText(value);
+    return calc::generalText(value);
 }
 
 using calc::dateAtOffset;
@@ -41,7 +41,7 @@ using calc::dateText;
 // a number ("∞", "不明") as it is.
 std::string roundedIfNumber(const std::string& text) {
     const std::optional<double> value = calc::parseNumber(text);
-    return value && std::isfinite(*value) ? calc::RoundedText(*value) : text;
+    return value && std::isfinite(*value) ? calc::roundedText(*value) : text;
 }
 
 std::string offsetWording(std::int32_t offset) {
@@ -151,7 +151,7 @@ class InputRows {
         // The life expectancy is looked up, not typed: a figure for a reader.
         const double value = calc::numberRead(input, in_);
         return noted(input,
-                     input.input == calc::Input::LifeExpectancy ? calc::RoundedText(value)
+                     input.input == calc::Input::LifeExpectancy ? calc::roundedText(value)
                                                                 : number(value),
                      std::string(calc::unitRead(input, in_)));
     }

@@ -93,7 +93,7 @@ QString reportedText(const QLineEdit* value) {
     bool number = false;
     const double figure = value->text().toDouble(&number);
     return value->objectName() == QLatin1String("Edit11") && number
-               ? QString::fromStdString(calc::RoundedText(figure))
+               ? QString::fromStdString(calc::roundedText(figure))
                : value->text();
 }
 
@@ -145,12 +145,12 @@ QStringList windowInputLines(const MainWindowFixture& f, const QString& method,
             tabbed({titleOf(f, "YEARS"), f.text("YEARS"), QStringLiteral("歳")}),
             // looked up to many digits: the report rounds it
             tabbed({titleOf(f, "Edit9"),
-                    QString::fromStdString(calc::RoundedText(f.text("Edit9").toDouble())),
+                    QString::fromStdString(calc::roundedText(f.text("Edit9").toDouble())),
                     QStringLiteral("年")})};
 }
 
 // What the report says of the sources and the model's limits for the window's start-up settings.
-const calc::ExposureInputs StartUpInputs = calc::ReadExposureInputs(calc::startUpFields());
+const calc::ExposureInputs StartUpInputs = calc::readExposureInputs(calc::startUpFields());
 
 QString startUpLimitations() {
     return QString::fromStdString(calc::modelLimitations(StartUpInputs));

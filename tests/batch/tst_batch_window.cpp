@@ -74,7 +74,7 @@ void enterLivingCondition(MainWindowFixture& f, const batch::InputColumn& column
             auto* field =
                 guitest::findNamed<QLineEdit>(&dialog, QString::fromLatin1(other.batchName));
             if (field->text().isEmpty())
-                field->setText(QString::fromStdString(calc::GeneralText(other.fallback)));
+                field->setText(QString::fromStdString(calc::generalText(other.fallback)));
         }
         guitest::findNamed<QLineEdit>(&dialog, QString::fromLatin1(column.ascii))
             ->setText(QString::fromStdString(cell));

@@ -30,7 +30,7 @@ struct GeneralCase {
 class GeneralTextRule : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(GeneralTextRule, Writes) {
-    EXPECT_EQ(utf8(GeneralText(GetParam().value)), utf8(GetParam().expected));
+    EXPECT_EQ(utf8(generalText(GetParam().value)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RoundedTextRule : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(RoundedTextRule, Writes) {
-    EXPECT_EQ(utf8(RoundedText(GetParam().value)), utf8(GetParam().expected));
+    EXPECT_EQ(utf8(roundedText(GetParam().value)), utf8(GetParam().expected));
 }
 
 // A figure the program worked out, as the report prints it.
@@ -146,7 +146,7 @@ struct UnitCase {
 class FoodDoseRule : public testing::TestWithParam<UnitCase> {};
 
 TEST_P(FoodDoseRule, ScalesWithStrictSteps) {
-    const UnitText shown = FormatFoodDose(GetParam().value);
+    const UnitText shown = formatFoodDose(GetParam().value);
     EXPECT_EQ(utf8(shown.text), utf8(GetParam().text));
     EXPECT_EQ(shown.unitItem, GetParam().unitItem);
 }
@@ -208,13 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { FormatIntervalDose(0.5, 1e306, NaturalStyle::General); }},
                     OverflowCase{"NegativeDoseInMicroSieverts",
                                  [] { FormatIntervalDose(-1e306, 0, NaturalStyle::Integer); }},
-                    OverflowCase{"NegativeFoodDoseInMicroSieverts", [] { FormatFoodDose(-1e305); }},
+                    OverflowCase{"NegativeFoodDoseInMicroSieverts", [] { formatFoodDose(-1e305); }},
                     OverflowCase{"RatePlusBackground", [] { FormatDoseRate(1e308, 1e308); }},
                     OverflowCase{"BackgroundInNanoSieverts", [] { FormatDoseRate(0, 1e305); }},
                     OverflowCase{"InfiniteRate", [] { FormatDoseRate(Infinity, 0); }},
                     OverflowCase{"InfiniteNatural",
                                  [] { FormatIntervalDose(1, Infinity, NaturalStyle::General); }},
-                    OverflowCase{"InfiniteFoodDose", [] { FormatFoodDose(Infinity); }}),
+                    OverflowCase{"InfiniteFoodDose", [] { formatFoodDose(Infinity); }}),
     caseName<OverflowCase>);
 
 // Where FormatDoseRate faults, the readout's form of the rule gives nothing and never throws.
@@ -268,7 +268,7 @@ struct ClipCase {
 class ClipToSevenRule : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipToSevenRule, Keeps) {
-    EXPECT_EQ(utf8(ClipToSeven(GetParam().text)), utf8(GetParam().expected));
+    EXPECT_EQ(utf8(clipToSeven(GetParam().text)), utf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,7 +59,7 @@ TEST_P(ListIndexOutsideTheList, CountsAsTheListsFallbackItem) {
     for (const int outside : {-1, 5, 99}) {
         CalculationFields fields = startUpFields();
         fields.*GetParam().item = outside;
-        EXPECT_EQ(GetParam().read(ReadExposureInputs(fields)), GetParam().expected) << outside;
+        EXPECT_EQ(GetParam().read(readExposureInputs(fields)), GetParam().expected) << outside;
     }
 }
 

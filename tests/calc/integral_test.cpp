@@ -69,7 +69,7 @@ TEST_P(ClosedFormDoses, MatchNumericalIntegration) {
     ExposureResults results;
     std::vector<FieldWrite> writes;
     WriteList out(writes);
-    ComputeIntervalDoses(inputs, working, {"0.15"}, model, results, out);
+    computeIntervalDoses(inputs, working, {"0.15"}, model, results, out);
 
     const auto expectClose = [&](double closedForm, long double days, const char* what) {
         const long double numeric = integratedDose(m, cutAt(m, days));

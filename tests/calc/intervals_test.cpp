@@ -36,7 +36,7 @@ ExposureModel defaultModel() {
 }
 
 ExposureInputs defaultInputs() {
-    ExposureInputs inputs = ReadExposureInputs(startUpFields());
+    ExposureInputs inputs = readExposureInputs(startUpFields());
     inputs.AgeYears = 20;
     return inputs;
 }
@@ -48,7 +48,7 @@ WorkingValues working(std::int64_t dayDifference, std::int64_t yearsUntil15 = -5
 Computed compute(const ExposureInputs& inputs, const WorkingValues& values, ExposureModel model) {
     Computed computed;
     WriteList out(computed.outcome.writes);
-    ComputeIntervalDoses(inputs, values, {"0.15"}, model, computed.results, out);
+    computeIntervalDoses(inputs, values, {"0.15"}, model, computed.results, out);
     computed.model = model;
     return computed;
 }

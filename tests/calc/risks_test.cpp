@@ -85,7 +85,7 @@ class VerdictLadder : public testing::TestWithParam<VerdictCase> {};
 
 // With a background of 0 the natural level V is exactly 0, so the edges are exact.
 TEST_P(VerdictLadder, PlacesTheYearsDose) {
-    const Verdict verdict = ShowVerdict(GetParam().foodSv, GetParam().annualMilliSv, 0);
+    const Verdict verdict = showVerdict(GetParam().foodSv, GetParam().annualMilliSv, 0);
     EXPECT_EQ(utf8(verdict.message), utf8(GetParam().message));
     EXPECT_EQ(verdict.colour, GetParam().colour);
 }
@@ -131,21 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
 // The limits stand above the natural level: with the start-up background V = 0.438288 mSv.
 TEST(VerdictLadder, WorkerLimitsStandAboveTheNaturalLevel) {
     const double natural = 0.438288;
-    EXPECT_EQ(utf8(ShowVerdict(0, natural + 19.99, 0.00005).message),
+    EXPECT_EQ(utf8(showVerdict(0, natural + 19.99, 0.00005).message),
               utf8("フランスの放射線従業者の規定値以内です"));
-    EXPECT_EQ(utf8(ShowVerdict(0, natural + 20.01, 0.00005).message),
+    EXPECT_EQ(utf8(showVerdict(0, natural + 20.01, 0.00005).message),
               utf8("国内放射線従業者の規定値以内です"));
-    EXPECT_EQ(utf8(ShowVerdict(0, natural + 49.99, 0.00005).message),
+    EXPECT_EQ(utf8(showVerdict(0, natural + 49.99, 0.00005).message),
               utf8("国内放射線従業者の規定値以内です"));
-    EXPECT_EQ(ShowVerdict(0, natural + 50.01, 0.00005).colour, VerdictColour::Orange);
+    EXPECT_EQ(showVerdict(0, natural + 50.01, 0.00005).colour, VerdictColour::Orange);
 }
 
 TEST(VerdictLadder, StartUpBackgroundSetsTheNaturalLevel) {
     // V = 0.00005 mSv/h over a year = 0.438288 mSv.
-    EXPECT_EQ(utf8(ShowVerdict(0, 0.438, 0.00005).message), utf8("自然放射線平均値以内です"));
-    EXPECT_EQ(utf8(ShowVerdict(0, 0.439, 0.00005).message),
+    EXPECT_EQ(utf8(showVerdict(0, 0.438, 0.00005).message), utf8("自然放射線平均値以内です"));
+    EXPECT_EQ(utf8(showVerdict(0, 0.439, 0.00005).message),
               utf8("一般の放射線量限度(国内自然との合算)以内です"));
-    EXPECT_EQ(ShowVerdict(0, 0.438288 + 260, 0.00005).colour, VerdictColour::Red);
+    EXPECT_EQ(showVerdict(0, 0.438288 + 260, 0.00005).colour, VerdictColour::Red);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ class UnreadInputs : public testing::TestWithParam<UnreadCase> {};
 TEST_P(UnreadInputs, ListsTheFieldsTheMethodReadsWithTheValueUsed) {
     CalculationFields fields = startUpFields();
     GetParam().change(fields);
-    EXPECT_EQ(unreadInputs(fields, ReadExposureInputs(fields)), GetParam().expected);
+    EXPECT_EQ(unreadInputs(fields, readExposureInputs(fields)), GetParam().expected);
 }
 
 void method(CalculationFields& fields, DecayMethod chosen) {

@@ -73,7 +73,7 @@ cases::Case caseOf(const Change& change, std::string id = "case") {
 // What the calculation reads from each input its method reads: the values a saved row must give
 // back.
 std::vector<std::string> valuesRead(const calc::CalculationFields& fields) {
-    const calc::ExposureInputs read = calc::ReadExposureInputs(fields);
+    const calc::ExposureInputs read = calc::readExposureInputs(fields);
     std::vector<std::string> values;
     for (const calc::InputDescription& input : calc::Inputs) {
         if (!input.readBy(read.Method))

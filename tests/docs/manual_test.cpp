@@ -116,7 +116,7 @@ std::ostream& operator<<(std::ostream& out, const QuotedNumber& number) {
     return out << number.name;
 }
 
-const calc::ExposureInputs unreadable = calc::ReadExposureInputs(calc::CalculationFields{});
+const calc::ExposureInputs unreadable = calc::readExposureInputs(calc::CalculationFields{});
 
 const QuotedNumber QuotedNumbers[] = {
     {"DaysPerYear", calc::DaysPerYear},
@@ -289,7 +289,7 @@ TEST(ManualLimitations, StatesWhatTheModelLeavesOutInTheSharedWording) {
         const std::vector<std::string> paragraphs = markedElements("id", id);
         ASSERT_EQ(paragraphs.size(), 1u) << id;
         EXPECT_EQ(utf8(paragraphs.front()),
-                  utf8(calc::modelLimitations(calc::ReadExposureInputs(fields))))
+                  utf8(calc::modelLimitations(calc::readExposureInputs(fields))))
             << id;
     }
 }

@@ -90,7 +90,7 @@ void checkFoodDose(double doseSv) {
     const double scale = SmallerUnitScales[expectedUnit];
     runRule(
         [&] {
-            const calc::UnitText shown = calc::FormatFoodDose(doseSv);
+            const calc::UnitText shown = calc::formatFoodDose(doseSv);
             fuzz::expect(shown.unitItem == expectedUnit, "the food dose picks its unit",
                          shown.text);
             fuzz::expectGeneralText(shown.text, doseSv * scale);
@@ -132,13 +132,13 @@ void checkRisk(double percent) {
 }
 
 void checkGeneral(double value) {
-    const std::string shown = calc::GeneralText(value);
+    const std::string shown = calc::generalText(value);
     fuzz::expectGeneralText(shown, value);
     fuzz::expect(shown != "-0", "zero has no sign", shown);
 }
 
 void checkClip(const std::string& text) {
-    const std::string clipped = calc::ClipToSeven(text);
+    const std::string clipped = calc::clipToSeven(text);
     fuzz::expect(text.starts_with(clipped), "a clipped text is a beginning of the text", text);
 }
 

@@ -60,7 +60,7 @@ void checkNumber(std::string_view text) {
     fuzz::expect(sameAs(widened(text)), "full-width forms read like ASCII ones", text);
     if (!converted)
         return;
-    const std::string shown = calc::GeneralText(a);
+    const std::string shown = calc::generalText(a);
     fuzz::expectGeneralText(shown, a);
     const double back = calc::parseNumberOr(shown, NumberFallbackB);
     fuzz::expect(std::fabs(back - a) <= std::fabs(a) * 6e-15, "a general text parses back", shown);

@@ -369,7 +369,7 @@ class RandomSession {
         if (percent > 100 || !(percent >= 0))
             percent = first ? 100 : 0;
         const QString expected =
-            QString::fromStdString(calc::ClipToSeven(calc::GeneralText(100 - percent)));
+            QString::fromStdString(calc::clipToSeven(calc::generalText(100 - percent)));
         if (other == expected)
             return {};
         return QStringLiteral("percentages do not complement: \"%1\" beside \"%2\"")

@@ -422,7 +422,7 @@ TEST(ReportText, WholeTextOfACalculation) {
         text += line + "\n";
     }
     // The sources' own texts, as the tests of the sources section check them.
-    const calc::ExposureInputs inputs = calc::ReadExposureInputs(fields);
+    const calc::ExposureInputs inputs = calc::readExposureInputs(fields);
     for (const calc::FigureSource& source : calc::figureSources(inputs)) {
         text += source.figure + "\t" + source.source + "\n";
     }
@@ -439,7 +439,7 @@ TEST(ReportSources, NameTheSourceOfEachFigure) {
     const auto has = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    const calc::ExposureInputs inputs = calc::ReadExposureInputs(fields);
+    const calc::ExposureInputs inputs = calc::readExposureInputs(fields);
     for (const calc::FigureSource& source : calc::figureSources(inputs)) {
         EXPECT_TRUE(has(source.figure + "\t" + source.source)) << source.figure;
     }

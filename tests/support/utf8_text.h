@@ -2,7 +2,7 @@
 // Texts compared in GoogleTest assertions so that a mismatch shows the text itself and its code
 // points, "μSV" (U+03BC U+0053 U+0056), where GoogleTest alone prints the escaped UTF-8 bytes:
 //
-//     EXPECT_EQ(utf8(GeneralText(value)), utf8("∞"));
+//     EXPECT_EQ(utf8(generalText(value)), utf8("∞"));
 //
 // A text that is absent (an empty optional) prints as such and equals only another absent one.
 // Bytes that are not UTF-8 print as \xNN in the text and <NN> among the code points.
