@@ -7,10 +7,7 @@
 #include "calc/names.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace calc {
 
@@ -25,27 +22,8 @@ Checked decayedDoseBetween(Checked rate, double halfLifeDays, double from, doubl
     return DecayingDose(rateAtStart, halfLifeDays).over(Checked(to) - from);
 }
 
-// A figure rounded to `digits` significant digits, in fixed notation without trailing zeros.
-std::string roundedFigure(double value, int digits) {
-    constexpr double FixedBelow = 1e15;
-    if (value == 0 || !(std::fabs(value) < FixedBelow))
-        return generalText(value);
-    constexpr int MostDecimals = 12;
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::clamp(digits - 1 - magnitude, 0, MostDecimals);
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    std::string text = buffer.data();
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
 std::string doseText(double milliSv) {
-    return roundedFigure(milliSv, 3) + " mSv";
+    return roundedText(milliSv, 3) + " mSv";
 }
 
 // The reading's unit as prose writes it.
@@ -67,11 +45,11 @@ const char* readingUnitText(DoseRateUnit unit) {
 
 std::string halfLifeText(double days) {
     const HalfLifeInUnit shown = halfLifeInBestUnit(days);
-    return roundedFigure(shown.value, 4) + " " + nameOf(shown.unit);
+    return roundedText(shown.value) + " " + nameOf(shown.unit);
 }
 
 std::string percentText(double fraction) {
-    return roundedFigure(fraction * 100, 3) + "%";
+    return roundedText(fraction * 100, 3) + "%";
 }
 
 // How the dose rate was taken to fall.

@@ -186,15 +186,14 @@ std::string generalText(double value) {
     return fixedText(decimal);
 }
 
-std::string roundedText(double value) {
-    constexpr int Significant = 4;
+std::string roundedText(double value, int significant) {
     // Beyond this, fixed notation would print digits no one reads; generalText writes it shorter.
     constexpr double LargestFixed = 1e15;
     if (!std::isfinite(value) || value == 0 || std::fabs(value) >= LargestFixed ||
         std::fabs(value) < 1e-30)
         return generalText(value);
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::max(0, Significant - 1 - exponent);
+    const int decimals = std::max(0, significant - 1 - exponent);
     std::array<char, 64> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
     std::string text(buffer.data());

@@ -45,10 +45,10 @@ struct HalfLifeInUnit {
 };
 HalfLifeInUnit halfLifeInBestUnit(double days);
 
-// A figure the program worked out, for a reader: four significant digits, never fewer than the
-// whole part has ("81.49", "114.6", "168444", "0.0001"), no trailing zeros. Not finite: as
-// generalText.
-std::string roundedText(double value);
+// A figure the program worked out, for a reader: `significant` digits (four unless told), never
+// fewer than the whole part has ("81.49", "114.6", "168444", "0.0001"), no trailing zeros. Not
+// finite: as generalText.
+std::string roundedText(double value, int significant = 4);
 
 // Keeps at most the first seven characters (code points). Cutting never changes a number's size:
 // a text in scientific notation is kept whole, and a number whose whole part is longer than seven

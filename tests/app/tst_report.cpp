@@ -201,6 +201,17 @@ QString toolOutput(const QString& tool, const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Saves the window's report as `pdf` and gives what pdfinfo says of it.
+QString savedPdfInfo(MainWindowFixture& f, const QString& pdf) {
+    f.desktop.pdfFileName = pdf;
+    f.action("SavePdfAction")->trigger();
+    return toolOutput(QStringLiteral("pdfinfo"), pdf);
+}
+
+bool hasPages(const QString& info, int pages) {
+    return info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages)));
+}
+
 // Whether some line of the PDF's text holds the cells of a row in their order.
 bool hasRow(const QString& text, const QString& row) {
     const QStringList cells = row.split(QLatin1Char('\t'));
@@ -691,10 +702,8 @@ void ReportTest::pdfIsOneA4PageWithEmbeddedFonts() {
     MainWindowFixture f;
     f.click("Button4");
     const QString pdf = dir_.filePath(QStringLiteral("fonts.pdf"));
-    f.desktop.pdfFileName = pdf;
-    f.action("SavePdfAction")->trigger();
-    const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString info = savedPdfInfo(f, pdf);
+    QVERIFY2(hasPages(info, 1), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     const QStringList fonts = toolOutput(QStringLiteral("pdffonts"), pdf).split(QLatin1Char('\n'));
     // Two heading lines, then one line per font: ... emb sub uni object-number generation.
@@ -719,10 +728,8 @@ void ReportTest::childInAWoodenHouseIsOnePage() {
     });
     f.click("Button4");
     const QString pdf = dir_.filePath(QStringLiteral("wooden.pdf"));
-    f.desktop.pdfFileName = pdf;
-    f.action("SavePdfAction")->trigger();
-    const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString info = savedPdfInfo(f, pdf);
+    QVERIFY2(hasPages(info, 1), qPrintable(info));
     const QString text = pdfText(pdf);
     for (const char* part : {"この結果の答え", "屋外にいる時間", "出典と計算の範囲"}) {
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
@@ -753,10 +760,8 @@ void ReportTest::fullestReportTakesTwoPages() {
     QVERIFY(f.desktop.errors.isEmpty());
     f.desktop.textAnswers = {QStringLiteral("福島 花子")};
     const QString pdf = dir_.filePath(QStringLiteral("fullest.pdf"));
-    f.desktop.pdfFileName = pdf;
-    f.action("SavePdfAction")->trigger();
-    const QString info = toolOutput(QStringLiteral("pdfinfo"), pdf);
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    const QString info = savedPdfInfo(f, pdf);
+    QVERIFY2(hasPages(info, 2), qPrintable(info));
     const QString text = pdfText(pdf);
     QVERIFY(text.section(QLatin1Char('\f'), 1).contains(QStringLiteral("出典と計算の範囲")));
     for (const char* row : {"この結果の答え", "2点間被曝量", "最終滞在日 放射線量",
