@@ -241,12 +241,17 @@ class Child {
         ::dup2(err, STDERR_FILENO);
         if (setup.outputNameRemoved && ::unlink(output) != 0)
             ::_exit(121);
+        // The program is opened while the rights last: the folders it was built in (a checkout
+        // made by mktemp -d, say) need not be open to the user it runs as.
+        const int program = ::open(argv[0], O_RDONLY | O_CLOEXEC);
+        if (program < 0)
+            ::_exit(127);
         // Only this child drops its rights, after its files are open; an ordinary user already
         // has none to drop.
         if (setup.unprivileged && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
             ::_exit(122);
-        ::execv(argv[0], argv);
+        ::fexecve(program, argv, environ);
         ::_exit(127);
     }
 
