@@ -13,19 +13,19 @@
 
 void MainWindow::lookUpLifeExpectancy() {
     const auto sex = calc::listChoice<calc::Sex>(calc::Input::Sex, sexButtons_->checkedId());
-    const calc::LifeExpectancyLookup lookup =
+    const result::Result<calc::LifeExpectancyLookup> lookup =
         calc::lookUpLifeExpectancy(ui_.age->text().toStdString(), sex);
-    if (!lookup.valid) {
+    if (!lookup) {
         // A case enters its own life expectancy after its age and sex: the message would be about
         // a value the case goes on to replace.
         if (!enteringCase_) {
-            desktop_.showMessage(this, QString::fromUtf8(calc::InvalidValueMessage),
+            desktop_.showMessage(this, QString::fromStdString(lookup.error()),
                                  QStringLiteral("Halvenor"));
         }
         return;
     }
-    writeFieldText(ui_.lifeExpectancy, QString::fromStdString(lookup.remainingYears));
-    writeLabelText(ui_.firstYearRiskCaption, QString::fromStdString(lookup.firstYearRiskCaption));
+    writeFieldText(ui_.lifeExpectancy, QString::fromStdString(lookup->remainingYears));
+    writeLabelText(ui_.firstYearRiskCaption, QString::fromStdString(lookup->firstYearRiskCaption));
 }
 
 void MainWindow::showMortalityFigures() {

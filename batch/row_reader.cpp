@@ -200,15 +200,15 @@ void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
     const bool sexGiven = sex && !trimmed(*sex).empty();
     if (lifeExpectancyGiven || (!ageColumn && !sexGiven))
         return;
-    const calc::LifeExpectancyLookup lookup = calc::lookUpLifeExpectancy(
+    const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
         out.fields.ageText, calc::listChoice<calc::Sex>(calc::Input::Sex, out.fields.sexItem));
-    if (!lookup.valid) {
+    if (!lookup) {
         const std::string ageTitle =
             ageColumn ? header_.titles[*ageColumn] : calc::describe(calc::Input::Age).title;
-        out.error = cellMessage(rowNumber, ageTitle, out.fields.ageText, calc::InvalidValueMessage);
+        out.error = cellMessage(rowNumber, ageTitle, out.fields.ageText, lookup.error());
         return;
     }
-    out.fields.lifeExpectancyText = lookup.remainingYears;
+    out.fields.lifeExpectancyText = lookup->remainingYears;
 }
 
 // An empty cell that leaves its field as it stands: the life expectancy, which the lookup fills

@@ -41,14 +41,14 @@ std::optional<double> lifeExpectancyYears(int age, Sex sex) {
            0.2;
 }
 
-LifeExpectancyLookup lookUpLifeExpectancy(std::string_view ageText, Sex sex) {
+result::Result<LifeExpectancyLookup> lookUpLifeExpectancy(std::string_view ageText, Sex sex) {
     const double age = std::trunc(parseNumberOr(ageText, 20));
     if (age < 0 || age > OldestAge)
-        return {false, {}, {}};
+        return result::Failure{std::string(InvalidValueMessage)};
     const int wholeAge = static_cast<int>(age);
-    return {true, generalText(*lifeExpectancyYears(wholeAge, sex)),
-            wholeAge < ChildhoodEndAge ? ChildFirstYearRiskTitle
-                                       : outputTitle(Output::FirstYearRisk)};
+    return LifeExpectancyLookup{generalText(*lifeExpectancyYears(wholeAge, sex)),
+                                wholeAge < ChildhoodEndAge ? ChildFirstYearRiskTitle
+                                                           : outputTitle(Output::FirstYearRisk)};
 }
 
 MortalityTexts mortalityTexts(std::string_view ageText) {

@@ -2,6 +2,7 @@
 // Remaining life expectancy by age and sex, from built-in single-precision life tables for the
 // ages 0, 5, ..., 110.
 #include "calc/types.h"
+#include "result/result.h"
 
 #include <optional>
 #include <string>
@@ -12,13 +13,16 @@ namespace calc {
 // The life expectancy for a whole age, or nothing for an age outside 0..110.
 std::optional<double> lifeExpectancyYears(int age, Sex sex);
 
+inline constexpr const char* InvalidValueMessage = "値が不正です";
+
+// What an age and sex show beside the life-expectancy field.
 struct LifeExpectancyLookup {
-    bool valid;                       // false: the age is out of range, show "値が不正です"
     std::string remainingYears;       // text for the life-expectancy field
     std::string firstYearRiskCaption; // caption of the first-year risk label
 };
 // The age field's text is read as a decimal number (20 when it does not parse), cut toward zero.
-LifeExpectancyLookup lookUpLifeExpectancy(std::string_view ageText, Sex sex);
+// Fails with InvalidValueMessage for an age outside 0..110.
+result::Result<LifeExpectancyLookup> lookUpLifeExpectancy(std::string_view ageText, Sex sex);
 
 // The two figures of the hidden mortality button, computed in single precision from the age
 // field read as a whole number (0 when it does not parse).
@@ -27,7 +31,5 @@ struct MortalityTexts {
     std::string second; // mortalityFigure2
 };
 MortalityTexts mortalityTexts(std::string_view ageText);
-
-inline constexpr const char* InvalidValueMessage = "値が不正です";
 
 } // namespace calc

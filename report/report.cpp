@@ -187,9 +187,9 @@ class InputRows {
 // The first-year risk is titled as the window's label beside it reads for the age and sex of the
 // calculation: differently for a child.
 std::string firstYearRiskTitle(const CompletedCalculation& done) {
-    const calc::LifeExpectancyLookup lookup =
+    const result::Result<calc::LifeExpectancyLookup> lookup =
         calc::lookUpLifeExpectancy(done.fields.ageText, done.outcome.inputs.PersonSex);
-    return lookup.valid ? lookup.firstYearRiskCaption : calc::outputTitle(Output::FirstYearRisk);
+    return lookup ? lookup->firstYearRiskCaption : calc::outputTitle(Output::FirstYearRisk);
 }
 
 class ShownRows {

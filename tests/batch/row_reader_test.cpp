@@ -372,7 +372,8 @@ TEST_P(LifeExpectancyLookUp, IsTheWindowsLookUpOfAgeAndSex) {
     const batch::RowReading row = readRow(GetParam().titles, GetParam().cells);
     ASSERT_EQ(row.error, "");
     const auto lookup = calc::lookUpLifeExpectancy(GetParam().ageText, GetParam().sex);
-    EXPECT_EQ(row.fields.lifeExpectancyText, lookup.remainingYears);
+    ASSERT_TRUE(lookup.ok());
+    EXPECT_EQ(row.fields.lifeExpectancyText, lookup->remainingYears);
     EXPECT_NE(row.fields.lifeExpectancyText, "58.87");
 }
 

@@ -22,10 +22,15 @@ class LifeExpectancyLookupTable : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(LifeExpectancyLookupTable, ReadsTablesInSinglePrecision) {
     const LookupCase& c = GetParam();
-    const LifeExpectancyLookup found = lookUpLifeExpectancy(c.ageText, c.sex);
-    EXPECT_EQ(found.valid, !c.remainingYears.empty());
-    EXPECT_EQ(found.remainingYears, c.remainingYears);
-    EXPECT_EQ(found.firstYearRiskCaption, c.caption);
+    const result::Result<LifeExpectancyLookup> found = lookUpLifeExpectancy(c.ageText, c.sex);
+    if (c.remainingYears.empty()) {
+        ASSERT_FALSE(found.ok());
+        EXPECT_EQ(found.error(), "値が不正です");
+        return;
+    }
+    ASSERT_TRUE(found.ok()) << found.error();
+    EXPECT_EQ(found->remainingYears, c.remainingYears);
+    EXPECT_EQ(found->firstYearRiskCaption, c.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(

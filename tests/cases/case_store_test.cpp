@@ -490,7 +490,8 @@ TEST_F(CaseStore, AddedToAFileOfFewColumnsWhereTheyAreTheStartUpValues) {
     const cases::Case inputs = caseOf(
         [](F& f) {
             f.ageText = "45";
-            f.lifeExpectancyText = calc::lookUpLifeExpectancy("45", calc::Sex::Male).remainingYears;
+            f.lifeExpectancyText =
+                calc::lookUpLifeExpectancy("45", calc::Sex::Male)->remainingYears;
             f.firstReadingText = "0.4";
             f.caesiumWaterText = "3";
         },

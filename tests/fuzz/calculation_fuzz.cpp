@@ -70,10 +70,10 @@ calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
     f.sexItem = listIndex(input, 1);
     // Mostly the life expectancy the window looks up for the age, as it does on every change of
     // the age or the sex; the mortality figures come from the same age text.
-    const calc::LifeExpectancyLookup lookup =
+    const result::Result<calc::LifeExpectancyLookup> lookup =
         calc::lookUpLifeExpectancy(f.ageText, f.sexItem == 1 ? calc::Sex::Female : calc::Sex::Male);
-    if (lookup.valid && input.ConsumeBool())
-        f.lifeExpectancyText = lookup.remainingYears;
+    if (lookup && input.ConsumeBool())
+        f.lifeExpectancyText = lookup->remainingYears;
     const calc::MortalityTexts mortality = calc::mortalityTexts(f.ageText);
     fuzz::expect(fuzz::plainNumber(mortality.first) && fuzz::plainNumber(mortality.second),
                  "the mortality figures are numbers", mortality.first + " " + mortality.second);
