@@ -136,14 +136,14 @@ void MainWindow::openCaseFileUnguarded(const QString& path, const std::optional<
     const cases::CaseRow& row = file->rows().at(**chosen);
     // The whole row is read before anything is entered: a row that fails leaves the window as it
     // was.
-    const batch::RowReading reading =
+    const result::Result<batch::RowReading> reading =
         file->readRow(row, dialogs::CalendarDateOf(state_.OffsetsCountFrom));
-    if (!reading.error.empty()) {
-        showFailure(desktop_, this, CannotOpen, path, reading.error);
+    if (!reading) {
+        showFailure(desktop_, this, CannotOpen, path, reading.error());
         return;
     }
-    enterCase(reading.fields);
-    keepCaseOrigin(path, row.number, reading.id);
+    enterCase(reading->fields);
+    keepCaseOrigin(path, row.number, reading->id);
     calculate();
 }
 

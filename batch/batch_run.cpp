@@ -51,9 +51,11 @@ result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& 
         if (!record.checked) {
             ++counts.unread;
             writer.writeUnread({}, record.checked.error());
-        } else if (rows.read(record.record.cells, record.record.number, row); !row.error.empty()) {
+        } else if (result::Result<void> rowRead =
+                       rows.read(record.record.cells, record.record.number, row);
+                   !rowRead) {
             ++counts.unread;
-            writer.writeUnread(row.id, row.error, row.kept);
+            writer.writeUnread(row.id, rowRead.error(), row.kept);
         } else {
             const calc::CalculationOutcome outcome = calc::runCalculation(row.fields, {});
             count(counts, outcome.ending);

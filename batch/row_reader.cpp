@@ -154,42 +154,37 @@ const std::string* RowReader::cellOf(calc::Input input, std::span<const std::str
     return column ? &cells[*column] : nullptr;
 }
 
-void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
-                     RowReading& out) const {
+result::Result<void> RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
+                                     RowReading& out) const {
     out.id.clear();
     out.kept.clear();
-    out.error.clear();
     out.fields = startUp_;
     if (cells.size() != header_.columns.size()) {
-        out.error = columnCountError(rowNumber, cells.size(), header_.columns.size());
-        return;
+        return result::Failure{columnCountError(rowNumber, cells.size(), header_.columns.size())};
     }
     for (const std::size_t cell : header_.kept)
         out.kept.push_back(cells[cell]);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const InputColumn& column = *header_.columns[i];
         if (column.kind == CellKind::Unnamed && !cells[i].empty()) {
-            out.error = unnamedCellMessage(rowNumber, i, cells[i]);
-            return;
+            return result::Failure{unnamedCellMessage(rowNumber, i, cells[i])};
         }
         if (cells[i].empty() && leavesItsFieldAlone(column, cells))
             continue;
         if (!readCell(column, cells[i], out)) {
-            out.error = cellMessage(rowNumber, header_.titles[i], cells[i],
-                                    "は" + typeWord(column) + "として読めません");
-            return;
+            return result::Failure{cellMessage(rowNumber, header_.titles[i], cells[i],
+                                               "は" + typeWord(column) + "として読めません")};
         }
     }
     if (const std::string titles = emptyButNeeded(cells, out.fields); !titles.empty()) {
-        out.error = inputsMessage(rowNumber, titles, "空欄です");
-        return;
+        return result::Failure{inputsMessage(rowNumber, titles, "空欄です")};
     }
     if (calc::livingConditionsHalfGiven(out.fields.hoursOutdoorsText, out.fields.shieldingText)) {
         std::string titles;
         appendTitle(titles, calc::Input::HoursOutdoors);
         appendTitle(titles, calc::Input::Shielding);
-        out.error = inputsMessage(rowNumber, titles, calc::LivingConditionsHalfGivenMessage);
-        return;
+        return result::Failure{
+            inputsMessage(rowNumber, titles, calc::LivingConditionsHalfGivenMessage)};
     }
     // Without a life expectancy, the window's own lookup fills it as it does when age or sex
     // changes; a row that changes neither keeps the start-up text, as the window does.
@@ -199,16 +194,17 @@ void RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
     const bool lifeExpectancyGiven = lifeExpectancy && !lifeExpectancy->empty();
     const bool sexGiven = sex && !trimmed(*sex).empty();
     if (lifeExpectancyGiven || (!ageColumn && !sexGiven))
-        return;
+        return result::success();
     const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
         out.fields.ageText, calc::listChoice<calc::Sex>(calc::Input::Sex, out.fields.sexItem));
     if (!lookup) {
         const std::string ageTitle =
             ageColumn ? header_.titles[*ageColumn] : calc::describe(calc::Input::Age).title;
-        out.error = cellMessage(rowNumber, ageTitle, out.fields.ageText, lookup.error());
-        return;
+        return result::Failure{
+            cellMessage(rowNumber, ageTitle, out.fields.ageText, lookup.error())};
     }
     out.fields.lifeExpectancyText = lookup->remainingYears;
+    return result::success();
 }
 
 // An empty cell that leaves its field as it stands: the life expectancy, which the lookup fills

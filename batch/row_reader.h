@@ -4,6 +4,7 @@
 // of the row. A cell that reads is handed to the calculation as it stands.
 #include "batch/columns.h"
 #include "calc/inputs.h"
+#include "result/result.h"
 
 #include <array>
 #include <chrono>
@@ -25,19 +26,22 @@ std::string columnCountError(std::int64_t rowNumber, std::size_t cells, std::siz
 // 1 to 9999; nothing for any other text.
 std::optional<std::chrono::year_month_day> readDate(std::string_view text);
 
+// A row's id and kept cells, which the output line of a row that does not read shows too, and the
+// fields it enters, which only a row that reads gives.
 struct RowReading {
     std::string id;
     std::vector<std::string> kept; // the cells of the kept columns, in the order asked
     calc::CalculationFields fields;
-    std::string error; // empty when the row reads
 };
 
 class RowReader {
   public:
     RowReader(const Header& header, std::chrono::year_month_day today);
 
-    // Reads the cells of the row numbered `rowNumber` (the header being row 1) into `out`.
-    void read(std::span<const std::string> cells, std::int64_t rowNumber, RowReading& out) const;
+    // Reads the cells of the row numbered `rowNumber` (the header being row 1) into `out`. Fails
+    // with the row's error naming the row, the column and what is wrong.
+    result::Result<void> read(std::span<const std::string> cells, std::int64_t rowNumber,
+                              RowReading& out) const;
 
   private:
     // False when the cell does not read as its column's type.

@@ -74,14 +74,15 @@ result::Result<CaseFile> CaseFile::readFrom(const batch::ReadBytes& bytes) {
     return file;
 }
 
-batch::RowReading CaseFile::readRow(const CaseRow& row, std::chrono::year_month_day today) const {
+result::Result<batch::RowReading> CaseFile::readRow(const CaseRow& row,
+                                                    std::chrono::year_month_day today) const {
+    if (!row.error.empty())
+        return result::Failure{row.error};
     batch::RowReading reading;
-    if (!row.error.empty()) {
-        reading.error = row.error;
-        return reading;
-    }
     const batch::RowReader reader(header_, today);
-    reader.read(unpacked(row.cells), row.number, reading);
+    if (result::Result<void> rowRead = reader.read(unpacked(row.cells), row.number, reading);
+        !rowRead)
+        return result::Failure{rowRead.error()};
     return reading;
 }
 

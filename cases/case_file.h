@@ -44,7 +44,8 @@ class CaseFile {
     // What the row enters, as halvenor-batch reads it on the day `today`: the window's fields with
     // the row's values (its dates as day offsets from `today`), or the row's error naming the row,
     // the column and what is wrong.
-    batch::RowReading readRow(const CaseRow& row, std::chrono::year_month_day today) const;
+    result::Result<batch::RowReading> readRow(const CaseRow& row,
+                                              std::chrono::year_month_day today) const;
 
   private:
     batch::Header header_;

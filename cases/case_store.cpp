@@ -163,9 +163,10 @@ result::Result<void> readsBackTheSame(const batch::Header& header,
                                       const std::vector<std::string>& cells, const Case& inputs,
                                       const calc::ExposureInputs& read) {
     batch::RowReading back;
-    batch::RowReader(header, inputs.today).read(cells, SavedRowNumber, back);
-    if (!back.error.empty())
-        return result::Failure{back.error};
+    if (result::Result<void> readBack =
+            batch::RowReader(header, inputs.today).read(cells, SavedRowNumber, back);
+        !readBack)
+        return result::Failure{readBack.error()};
     const calc::ExposureInputs again = calc::readExposureInputs(back.fields);
     std::vector<std::string> missing;
     if (!inputs.id.empty() && !hasColumn(header, nullptr))

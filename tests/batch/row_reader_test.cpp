@@ -33,12 +33,21 @@ batch::Header headerOf(const std::vector<std::string>& titles) {
     return std::move(header).value();
 }
 
-batch::RowReading readRow(const std::vector<std::string>& titles,
-                          const std::vector<std::string>& cells, std::int64_t rowNumber = 2) {
+// The row's fields and id, or its error.
+result::Result<batch::RowReading> readRow(const std::vector<std::string>& titles,
+                                          const std::vector<std::string>& cells,
+                                          std::int64_t rowNumber = 2) {
     const batch::Header header = headerOf(titles);
     batch::RowReading row;
-    batch::RowReader(header, Today).read(cells, rowNumber, row);
+    if (result::Result<void> read = batch::RowReader(header, Today).read(cells, rowNumber, row);
+        !read)
+        return result::Failure{read.error()};
     return row;
+}
+
+// The row's error, "" for a row that reads: for tables that list both.
+std::string errorOf(const result::Result<batch::RowReading>& row) {
+    return row ? "" : row.error();
 }
 
 // A value of the gathered fields, as text, to compare with the expected one.
@@ -71,9 +80,9 @@ class CellsThatRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(CellsThatRead, FillTheWindowsField) {
     const ReadCase& c = GetParam();
-    const batch::RowReading row = readRow({c.title}, {c.cell});
-    ASSERT_EQ(utf8(row.error), utf8(""));
-    EXPECT_EQ(utf8(c.value(row.fields)), utf8(c.expected));
+    const result::Result<batch::RowReading> row = readRow({c.title}, {c.cell});
+    ASSERT_EQ(utf8(errorOf(row)), utf8(""));
+    EXPECT_EQ(utf8(c.value(row->fields)), utf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +141,7 @@ class CellsThatDoNotRead : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CellsThatDoNotRead, AreAnErrorOfTheRow) {
     const ErrorCase& c = GetParam();
-    EXPECT_EQ(utf8(readRow({"id", c.title}, {"p1", c.cell}, 3).error), utf8(c.message));
+    EXPECT_EQ(utf8(errorOf(readRow({"id", c.title}, {"p1", c.cell}, 3))), utf8(c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,13 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Entering one share of a nuclide mix writes the rest to 100 into the other, in column order.
 TEST(MixShares, EachShareEnteredWritesTheOthersComplement) {
-    const batch::RowReading first = readRow({"percent1"}, {"60"});
-    EXPECT_EQ(first.fields.percent2Text, "40");
-    const batch::RowReading second = readRow({"核種2 割合(%)"}, {"30"});
-    EXPECT_EQ(second.fields.percent1Text, "70");
-    const batch::RowReading both = readRow({"percent1", "percent2"}, {"60", "30"});
-    EXPECT_EQ(both.fields.percent1Text, "70");
-    EXPECT_EQ(both.fields.percent2Text, "30");
+    EXPECT_EQ(readRow({"percent1"}, {"60"})->fields.percent2Text, "40");
+    EXPECT_EQ(readRow({"核種2 割合(%)"}, {"30"})->fields.percent1Text, "70");
+    const result::Result<batch::RowReading> both = readRow({"percent1", "percent2"}, {"60", "30"});
+    EXPECT_EQ(both->fields.percent1Text, "70");
+    EXPECT_EQ(both->fields.percent2Text, "30");
 }
 
 // An empty share beside a given one gets its complement, in either column order.
@@ -183,10 +190,10 @@ TEST(MixShares, AnEmptyShareIsTheRestOfTheOther) {
              {{"method", "percent1", "percent2"}, {"mix", "30", ""}},
              {{"method", "percent2", "percent1"}, {"mix", "", "30"}},
          }) {
-        const batch::RowReading row = readRow(titles, cells);
-        EXPECT_EQ(utf8(row.error), utf8(""));
-        EXPECT_EQ(row.fields.percent1Text, "30");
-        EXPECT_EQ(row.fields.percent2Text, "70");
+        const result::Result<batch::RowReading> row = readRow(titles, cells);
+        ASSERT_EQ(utf8(errorOf(row)), utf8(""));
+        EXPECT_EQ(row->fields.percent1Text, "30");
+        EXPECT_EQ(row->fields.percent2Text, "70");
     }
 }
 
@@ -204,7 +211,7 @@ class EmptyCells : public testing::TestWithParam<EmptyCellCase> {};
 
 TEST_P(EmptyCells, AreAnErrorOnlyWhereTheCalculationNeedsTheValue) {
     const EmptyCellCase& c = GetParam();
-    EXPECT_EQ(utf8(readRow(c.titles, c.cells, 8).error), utf8(c.error));
+    EXPECT_EQ(utf8(errorOf(readRow(c.titles, c.cells, 8))), utf8(c.error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,7 +289,7 @@ TEST_P(LivingConditionsPair, IsGivenWholeOrNotAtAll) {
     const LivingPairCase& c = GetParam();
     const std::string refusal = "4行目 屋外にいる時間、屋内の遮蔽係数: " +
                                 std::string(calc::LivingConditionsHalfGivenMessage);
-    EXPECT_EQ(utf8(readRow(c.titles, c.cells, 4).error), utf8(c.refused ? refusal : ""));
+    EXPECT_EQ(utf8(errorOf(readRow(c.titles, c.cells, 4))), utf8(c.refused ? refusal : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,9 +313,10 @@ TEST(OtherColumns, KeptCellsComeInTheOrderAsked) {
         std::vector<std::string>{"住所", "id", "address", "age"}, {{"address", "住所"}, true});
     ASSERT_TRUE(header.ok()) << header.error();
     batch::RowReading row;
-    batch::RowReader(*header, Today)
-        .read(std::vector<std::string>{"東京", "p", "=1", "30"}, 2, row);
-    EXPECT_EQ(utf8(row.error), utf8(""));
+    const result::Result<void> read =
+        batch::RowReader(*header, Today)
+            .read(std::vector<std::string>{"東京", "p", "=1", "30"}, 2, row);
+    ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(utf8(row.kept), utf8(std::vector<std::string>{"=1", "東京"}));
     EXPECT_EQ(row.fields.ageText, "30");
 }
@@ -323,7 +331,7 @@ class UnnamedColumns : public testing::TestWithParam<UnnamedCase> {};
 
 TEST_P(UnnamedColumns, HoldNothing) {
     const std::vector<std::string> titles{"id", "age", "", " "};
-    EXPECT_EQ(utf8(readRow(titles, GetParam().cells, 6).error), utf8(GetParam().error));
+    EXPECT_EQ(utf8(errorOf(readRow(titles, GetParam().cells, 6))), utf8(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,22 +346,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowShape, AWrongNumberOfCellsIsAnErrorKeepingTheId) {
-    const batch::RowReading row = readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
-    EXPECT_EQ(utf8(row.error), utf8("5行目: 列の数が3で、見出しの2と違います"));
+    const result::Result<batch::RowReading> row = readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
+    EXPECT_EQ(utf8(errorOf(row)), utf8("5行目: 列の数が3で、見出しの2と違います"));
 }
 
 TEST(RowDefaults, AnEmptyRowHasTheStartUpValuesExceptItsEmptyFields) {
-    const batch::RowReading row = readRow({"id"}, {"p1"});
-    ASSERT_EQ(row.error, "");
-    EXPECT_EQ(row.id, "p1");
+    const result::Result<batch::RowReading> row = readRow({"id"}, {"p1"});
+    ASSERT_EQ(errorOf(row), "");
+    EXPECT_EQ(row->id, "p1");
     CalculationFields expected = calc::startUpFields();
     expected.firstPointDay = AccidentDayOffset;
-    EXPECT_EQ(row.fields.firstReadingText, expected.firstReadingText);
-    EXPECT_EQ(row.fields.halfLife1Text, expected.halfLife1Text);
-    EXPECT_EQ(row.fields.lifeExpectancyText, "58.87");
-    EXPECT_EQ(row.fields.firstPointDay, expected.firstPointDay);
-    EXPECT_EQ(row.fields.secondPointDay, 0);
-    EXPECT_FALSE(row.fields.stayEndChecked);
+    EXPECT_EQ(row->fields.firstReadingText, expected.firstReadingText);
+    EXPECT_EQ(row->fields.halfLife1Text, expected.halfLife1Text);
+    EXPECT_EQ(row->fields.lifeExpectancyText, "58.87");
+    EXPECT_EQ(row->fields.firstPointDay, expected.firstPointDay);
+    EXPECT_EQ(row->fields.secondPointDay, 0);
+    EXPECT_FALSE(row->fields.stayEndChecked);
 }
 
 // The window looks the life expectancy up whenever age or sex changes; its start-up text is not
@@ -369,12 +377,12 @@ struct LookUpCase {
 class LifeExpectancyLookUp : public testing::TestWithParam<LookUpCase> {};
 
 TEST_P(LifeExpectancyLookUp, IsTheWindowsLookUpOfAgeAndSex) {
-    const batch::RowReading row = readRow(GetParam().titles, GetParam().cells);
-    ASSERT_EQ(row.error, "");
+    const result::Result<batch::RowReading> row = readRow(GetParam().titles, GetParam().cells);
+    ASSERT_EQ(errorOf(row), "");
     const auto lookup = calc::lookUpLifeExpectancy(GetParam().ageText, GetParam().sex);
     ASSERT_TRUE(lookup.ok());
-    EXPECT_EQ(row.fields.lifeExpectancyText, lookup->remainingYears);
-    EXPECT_NE(row.fields.lifeExpectancyText, "58.87");
+    EXPECT_EQ(row->fields.lifeExpectancyText, lookup->remainingYears);
+    EXPECT_NE(row->fields.lifeExpectancyText, "58.87");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -394,11 +402,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowDefaults, EmptySexCellChangesNothing) {
-    EXPECT_EQ(readRow({"sex"}, {""}).fields.lifeExpectancyText, "58.87");
+    EXPECT_EQ(readRow({"sex"}, {""})->fields.lifeExpectancyText, "58.87");
 }
 
 TEST(RowDefaults, AGivenLifeExpectancyNeedsNoLookUp) {
-    EXPECT_EQ(readRow({"age", "life_expectancy"}, {"111", "3"}).error, "");
+    EXPECT_EQ(errorOf(readRow({"age", "life_expectancy"}, {"111", "3"})), "");
 }
 
 // The columns are the row's id and the calculation's inputs, titled as the window titles them.

@@ -67,11 +67,11 @@ std::string batchLineOf(const cases::CaseFile& file, const cases::CaseRow& row) 
         output += bytes;
         return result::success();
     });
-    const batch::RowReading reading = file.readRow(row, Today);
-    if (!reading.error.empty())
-        writer.writeUnread(reading.id, reading.error);
+    const result::Result<batch::RowReading> reading = file.readRow(row, Today);
+    if (!reading)
+        writer.writeUnread(row.id, reading.error());
     else
-        writer.writeCalculated(reading.id, calc::runCalculation(reading.fields, {}));
+        writer.writeCalculated(reading->id, calc::runCalculation(reading->fields, {}));
     EXPECT_TRUE(writer.flush().ok());
     return output.substr(0, output.find('\n'));
 }
@@ -111,14 +111,15 @@ TEST(CaseFile, CellsWithCommasQuotesAndLineBreaksComeBackWhole) {
     const cases::CaseFile file =
         fileOf("id,age,iodine_water\n\"a,b \"\"c\"\"\nd\",,\"x\r\n1\"\n\"\",7,\n");
     ASSERT_EQ(file.rows().size(), 2u);
-    const batch::RowReading first = file.readRow(file.rows()[0], Today);
-    EXPECT_EQ(utf8(first.id), utf8("a,b \"c\"\nd"));
-    EXPECT_EQ(utf8(first.error), utf8("2行目 iodine_water: \"x\r\n1\" は数値として読めません"));
+    EXPECT_EQ(utf8(file.rows()[0].id), utf8("a,b \"c\"\nd"));
+    const result::Result<batch::RowReading> first = file.readRow(file.rows()[0], Today);
+    ASSERT_FALSE(first.ok());
+    EXPECT_EQ(utf8(first.error()), utf8("2行目 iodine_water: \"x\r\n1\" は数値として読めません"));
     EXPECT_EQ(file.rows()[1].number, 3) << "rows are numbered as a spreadsheet shows them";
-    const batch::RowReading second = file.readRow(file.rows()[1], Today);
-    EXPECT_EQ(utf8(second.error), utf8(""));
-    EXPECT_EQ(utf8(second.fields.ageText), utf8("7"));
-    EXPECT_EQ(utf8(second.fields.iodineWaterText), utf8(""));
+    const result::Result<batch::RowReading> second = file.readRow(file.rows()[1], Today);
+    ASSERT_TRUE(second.ok()) << second.error();
+    EXPECT_EQ(utf8(second->fields.ageText), utf8("7"));
+    EXPECT_EQ(utf8(second->fields.iodineWaterText), utf8(""));
 }
 
 struct RowErrorCase {
@@ -141,9 +142,12 @@ TEST_P(RowsThatAreNotWhole, AreListedWithTheBatchsMessage) {
     EXPECT_EQ(row.number, 2);
     EXPECT_EQ(utf8(row.id), utf8(""));
     EXPECT_EQ(utf8(row.error), utf8(GetParam().error));
-    EXPECT_EQ(utf8(file.readRow(row, Today).error), utf8(GetParam().error));
+    const result::Result<batch::RowReading> refused = file.readRow(row, Today);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(utf8(refused.error()), utf8(GetParam().error));
     if (file.rows().size() > 1) {
-        EXPECT_EQ(utf8(file.readRow(file.rows()[1], Today).error), utf8(""));
+        const result::Result<batch::RowReading> next = file.readRow(file.rows()[1], Today);
+        EXPECT_TRUE(next.ok()) << next.error();
     }
 }
 

@@ -91,12 +91,16 @@ std::vector<std::string> valuesRead(const calc::CalculationFields& fields) {
     return values;
 }
 
-// The last row of a case file, as the batch reads it on Today.
+// The last row of a case file, as the batch reads it on Today; a row that does not read fails the
+// test with its error.
 batch::RowReading lastRowOf(const fs::path& path) {
     const result::Result<cases::CaseFile> file = cases::CaseFile::read(path.string());
     if (!file)
         throw std::runtime_error(file.error());
-    return file->readRow(file->rows().back(), Today);
+    result::Result<batch::RowReading> row = file->readRow(file->rows().back(), Today);
+    if (!row)
+        throw std::runtime_error(row.error());
+    return std::move(row).value();
 }
 
 // The cells of a file's first data row by the header's titles; the file in UTF-8.
@@ -181,7 +185,6 @@ TEST_P(SavedInputs, ReadBackAsTheCalculationReadThem) {
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(utf8(savedCells(contentOf(path_)).at(GetParam().column)), utf8(GetParam().cell));
     const batch::RowReading back = lastRowOf(path_);
-    ASSERT_EQ(utf8(back.error), utf8(""));
     EXPECT_EQ(utf8(back.id), utf8(inputs.id));
     EXPECT_EQ(valuesRead(back.fields), valuesRead(inputs.fields));
     const calc::CalculationOutcome window = calc::runCalculation(inputs.fields, {});
@@ -392,10 +395,10 @@ TEST_P(AddedRow, KeepsTheFilesEncodingColumnOrderAndLineEnds) {
     ASSERT_TRUE(file.ok()) << file.error();
     EXPECT_EQ(file->encoding(), town.encoding);
     EXPECT_EQ(file->rows().back().number, town.addedRow);
-    const batch::RowReading back = file->readRow(file->rows().back(), Today);
-    ASSERT_EQ(utf8(back.error), utf8(""));
-    EXPECT_EQ(utf8(back.id), utf8("新しい 行"));
-    EXPECT_EQ(valuesRead(back.fields), valuesRead(inputs.fields));
+    const result::Result<batch::RowReading> back = file->readRow(file->rows().back(), Today);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(utf8(back->id), utf8("新しい 行"));
+    EXPECT_EQ(valuesRead(back->fields), valuesRead(inputs.fields));
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"cases.csv"});
 }
 
@@ -500,7 +503,6 @@ TEST_F(CaseStore, AddedToAFileOfFewColumnsWhereTheyAreTheStartUpValues) {
     ASSERT_TRUE(added.ok()) << added.error();
     EXPECT_EQ(*added, 9);
     const batch::RowReading back = lastRowOf(path_);
-    ASSERT_EQ(utf8(back.error), utf8(""));
     EXPECT_EQ(valuesRead(back.fields), valuesRead(inputs.fields));
     EXPECT_TRUE(
         contentOf(path_).ends_with("\n追加,指定半減期,2011-03-11,0.4,μSV/h,2024-06-01,0.1,8.0207,"
@@ -712,9 +714,9 @@ TEST_P(SameId, IsAskedAboutAndAnsweredAsChosen) {
         const result::Result<cases::CaseFile> file = cases::CaseFile::read(path_.string());
         ASSERT_TRUE(file.ok()) << file.error();
         ASSERT_EQ(file->rows().size(), 3u);
-        const batch::RowReading back = file->readRow(file->rows()[1], Today);
-        ASSERT_EQ(utf8(back.error), utf8(""));
-        EXPECT_EQ(valuesRead(back.fields), valuesRead(inputs.fields));
+        const result::Result<batch::RowReading> back = file->readRow(file->rows()[1], Today);
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_EQ(valuesRead(back->fields), valuesRead(inputs.fields));
     } else if (c.added) {
         EXPECT_TRUE(content.starts_with(before + oldRow + after + "\r\n")) << content;
         EXPECT_EQ(utf8(lastRowOf(path_).id), utf8("山田 花子"));
