@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -242,15 +241,6 @@ std::optional<std::size_t> keptIndex(std::span<const std::string> kept, std::str
 
 std::span<const InputColumn> inputColumns() {
     return allColumns();
-}
-
-const InputColumn& inputColumnNamed(std::string_view ascii) {
-    const auto found =
-        std::find_if(allColumns().begin(), allColumns().end(),
-                     [&](const InputColumn& column) { return ascii == column.ascii; });
-    if (found == allColumns().end())
-        throw std::invalid_argument("no input column " + std::string(ascii));
-    return *found;
 }
 
 const InputColumn* inputColumnTitled(std::string_view title) {

@@ -35,8 +35,6 @@ struct InputColumn {
 };
 
 std::span<const InputColumn> inputColumns();
-// The column of an ASCII name ("age"); the name must be one of the table's.
-const InputColumn& inputColumnNamed(std::string_view ascii);
 // The column a header title names ("核種1 半減期", " age "), or none.
 const InputColumn* inputColumnTitled(std::string_view title);
 

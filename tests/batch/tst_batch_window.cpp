@@ -202,8 +202,11 @@ void BatchWindowTest::sameTextsAsTheWindow_data() {
 void BatchWindowTest::sameTextsAsTheWindow() {
     QFETCH(Cells, cells);
     MainWindowFixture f;
-    for (const auto& [name, cell] : cells)
-        enter(f, batch::inputColumnNamed(name), cell);
+    for (const auto& [name, cell] : cells) {
+        const batch::InputColumn* column = batch::inputColumnTitled(name);
+        QVERIFY2(column != nullptr, name.c_str());
+        enter(f, *column, cell);
+    }
     f.click("Button4");
     f.watchdog.verify();
 
