@@ -85,6 +85,10 @@ Utf8Evidence examineUtf8(std::string_view text, bool complete, std::size_t enoug
 
 constexpr std::size_t AllErrors = std::numeric_limits<std::size_t>::max();
 
+// A converter between UTF-8 and CP932 is part of the C library the program is built for: one that
+// does not open is a fault of the installation that no input causes or cures, so it stays an
+// exception, which halvenor-batch and the window's handlers report, rather than making every
+// detection and every reading of an input fallible.
 iconv_t openConverter(const char* to, const char* from) {
     const iconv_t converter = iconv_open(to, from);
     if (converter == reinterpret_cast<iconv_t>(-1))
