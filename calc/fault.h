@@ -11,6 +11,9 @@ enum class FaultKind { ZeroDivide, InvalidOperation, Overflow };
 // The Japanese text shown to the user for the fault.
 const char* faultMessage(FaultKind kind);
 
+// An exception, not a Result: it stands in for the hardware trap of the operation that raised it,
+// so it leaves the calculation from any depth of its arithmetic and is caught where the
+// calculation ends.
 class FloatingPointFault : public std::runtime_error {
   public:
     explicit FloatingPointFault(FaultKind kind);
