@@ -16,7 +16,7 @@ class CellGate final : public QItemSelectionModel {
         : QItemSelectionModel(model, const_cast<CalendarGrid*>(&calendar)), calendar_(calendar) {}
 
     void setCurrentIndex(const QModelIndex& index, SelectionFlags) override {
-        if (!index.isValid() || !calendar_.SelectCell(index.column(), index.row()))
+        if (!index.isValid() || !calendar_.maySelectCell(index.column(), index.row()))
             return;
         QItemSelectionModel::setCurrentIndex(index, NoUpdate);
         QItemSelectionModel::select(QItemSelection(index, index), ClearAndSelect);
@@ -69,82 +69,82 @@ CalendarGrid::CalendarGrid(dialogs::TodayFunction today, QWidget* parent)
     QItemSelectionModel* previous = selectionModel();
     setSelectionModel(gate);
     delete previous;
-    connect(gate, &QItemSelectionModel::currentChanged, this, &CalendarGrid::Click);
-    UpdateCalendar();
+    connect(gate, &QItemSelectionModel::currentChanged, this, &CalendarGrid::chooseDayAt);
+    updateCalendar();
 }
 
-bool CalendarGrid::IsLeapYear(int year) {
+bool CalendarGrid::isLeapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int CalendarGrid::DaysPerMonth(int year, int month) {
+int CalendarGrid::daysPerMonth(int year, int month) {
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
         return 0;
-    return days[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+    return days[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
 }
 
-int CalendarGrid::DaysThisMonth() const {
-    return DaysPerMonth(Year(), Month());
+int CalendarGrid::daysThisMonth() const {
+    return daysPerMonth(year(), month());
 }
 
 bool CalendarGrid::inCalendarYears(const QDate& date) {
     return date.isValid() && date.year() >= FirstYear && date.year() <= LastYear;
 }
 
-void CalendarGrid::SetCalendarDate(const QDate& date) {
+void CalendarGrid::setCalendarDate(const QDate& date) {
     if (!inCalendarYears(date))
         return;
     date_ = date;
-    UpdateCalendar();
-    Change();
+    updateCalendar();
+    reportChange();
 }
 
-int CalendarGrid::GetDateElement(DateElement element) const {
+int CalendarGrid::dateElement(DateElement element) const {
     switch (element) {
     case DateElement::Year:
-        return Year();
+        return year();
     case DateElement::Month:
-        return Month();
+        return month();
     case DateElement::Day:
-        return Day();
+        return day();
     }
     return -1;
 }
 
-void CalendarGrid::SetDateElement(DateElement element, int value) {
-    if (value <= 0 || value == GetDateElement(element))
+void CalendarGrid::setDateElement(DateElement element, int value) {
+    if (value <= 0 || value == dateElement(element))
         return;
-    int year = Year();
-    int month = Month();
-    int day = Day();
+    int newYear = year();
+    int newMonth = month();
+    int newDay = day();
     switch (element) {
     case DateElement::Year:
-        year = value;
+        newYear = value;
         break;
     case DateElement::Month:
         if (value > 12)
             return;
-        month = value;
+        newMonth = value;
         break;
     case DateElement::Day:
-        if (value > DaysThisMonth())
+        if (value > daysThisMonth())
             return;
-        day = value;
+        newDay = value;
         break;
     }
     // A year or month that would leave the held day without a date (29 February in a common
     // year, day 31 in a 30-day month) is refused rather than composed into a wrong date.
-    const QDate composed(year, month, day);
+    const QDate composed(newYear, newMonth, newDay);
     if (!inCalendarYears(composed))
         return;
     date_ = composed;
     useCurrentDate_ = false;
-    UpdateCalendar();
-    Change();
+    updateCalendar();
+    reportChange();
 }
 
-void CalendarGrid::SetStartOfWeek(int weekday) {
+void CalendarGrid::setStartOfWeek(int weekday) {
     if (weekday < 1 || weekday > 7) {
         startOfWeek_ = 1;
         return;
@@ -152,63 +152,63 @@ void CalendarGrid::SetStartOfWeek(int weekday) {
     if (weekday == startOfWeek_)
         return;
     startOfWeek_ = weekday;
-    UpdateCalendar();
+    updateCalendar();
 }
 
-void CalendarGrid::SetUseCurrentDate(bool follow) {
+void CalendarGrid::setUseCurrentDate(bool follow) {
     if (follow == useCurrentDate_)
         return;
     useCurrentDate_ = follow;
     if (follow) {
         date_ = today_();
-        UpdateCalendar();
+        updateCalendar();
     }
 }
 
-QString CalendarGrid::GetCellText(int column, int row) const {
+QString CalendarGrid::cellText(int column, int row) const {
     if (row == 0) {
         const int sundayZero = (startOfWeek_ + column) % 7;
         return QLocale().dayName(sundayZero == 0 ? 7 : sundayZero, QLocale::ShortFormat);
     }
     const int day = monthOffset_ + column + 7 * (row - 1);
-    if (day < 1 || day > DaysThisMonth())
+    if (day < 1 || day > daysThisMonth())
         return {};
     return QString::number(day);
 }
 
-bool CalendarGrid::SelectCell(int column, int row) const {
+bool CalendarGrid::maySelectCell(int column, int row) const {
     if (readOnly_ && !updating_)
         return false;
     return row > 0 && row < GridSize && column >= 0 && column < GridSize &&
-           !GetCellText(column, row).isEmpty();
+           !cellText(column, row).isEmpty();
 }
 
-void CalendarGrid::ChangeMonth(int delta) {
-    const int heldDay = Day();
-    const QDate inTargetMonth = delta > 0 ? QDate(Year(), Month(), DaysThisMonth()).addDays(delta)
-                                          : QDate(Year(), Month(), 1).addDays(delta);
-    const int year = inTargetMonth.year();
-    const int month = inTargetMonth.month();
-    const int lastDay = DaysPerMonth(year, month);
-    SetCalendarDate(QDate(year, month, heldDay < lastDay ? heldDay : lastDay));
+void CalendarGrid::changeMonth(int delta) {
+    const int heldDay = day();
+    const QDate inTargetMonth = delta > 0 ? QDate(year(), month(), daysThisMonth()).addDays(delta)
+                                          : QDate(year(), month(), 1).addDays(delta);
+    const int targetYear = inTargetMonth.year();
+    const int targetMonth = inTargetMonth.month();
+    const int lastDay = daysPerMonth(targetYear, targetMonth);
+    setCalendarDate(QDate(targetYear, targetMonth, heldDay < lastDay ? heldDay : lastDay));
 }
 
-void CalendarGrid::StepYear(int delta) {
-    const int target = Year() + delta;
+void CalendarGrid::stepYear(int delta) {
+    const int target = year() + delta;
     if (target < FirstYear || target > LastYear)
         return;
-    if (IsLeapYear(Year()) && Month() == 2 && Day() == 29)
-        SetDay(28);
-    SetYear(target);
+    if (isLeapYear(year()) && month() == 2 && day() == 29)
+        setDay(28);
+    setYear(target);
 }
 
-void CalendarGrid::UpdateCalendar() {
+void CalendarGrid::updateCalendar() {
     updating_ = true;
-    const int weekdayOfFirst = sundayFirstWeekday(QDate(Year(), Month(), 1));
+    const int weekdayOfFirst = sundayFirstWeekday(QDate(year(), month(), 1));
     const int offset = 2 - ((weekdayOfFirst - startOfWeek_ + 7) % 7);
     monthOffset_ = offset == 2 ? -5 : offset;
     fillCells();
-    const int cellIndex = Day() - monthOffset_;
+    const int cellIndex = day() - monthOffset_;
     setCurrentCell(cellIndex / 7 + 1, cellIndex % 7);
     viewport()->update();
     updating_ = false;
@@ -217,15 +217,15 @@ void CalendarGrid::UpdateCalendar() {
 void CalendarGrid::fillCells() {
     for (int row = 0; row < GridSize; ++row)
         for (int column = 0; column < GridSize; ++column)
-            item(row, column)->setText(GetCellText(column, row));
+            item(row, column)->setText(cellText(column, row));
 }
 
-void CalendarGrid::Click(const QModelIndex& current) {
+void CalendarGrid::chooseDayAt(const QModelIndex& current) {
     if (updating_ || !current.isValid())
         return;
-    const QString text = GetCellText(current.column(), current.row());
+    const QString text = cellText(current.column(), current.row());
     if (!text.isEmpty())
-        SetDay(text.toInt());
+        setDay(text.toInt());
 }
 
 void CalendarGrid::resizeEvent(QResizeEvent* event) {

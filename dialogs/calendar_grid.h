@@ -21,60 +21,60 @@ class CalendarGrid : public QTableWidget {
 
     explicit CalendarGrid(dialogs::TodayFunction today, QWidget* parent = nullptr);
 
-    static bool IsLeapYear(int year);
-    static int DaysPerMonth(int year, int month);
-    int DaysThisMonth() const;
+    static bool isLeapYear(int year);
+    static int daysPerMonth(int year, int month);
+    int daysThisMonth() const;
 
-    QDate CalendarDate() const { return date_; }
+    QDate calendarDate() const { return date_; }
     // Stores the date, redraws and reports the change; a date outside the calendar's years is
     // ignored.
-    void SetCalendarDate(const QDate& date);
+    void setCalendarDate(const QDate& date);
 
-    int GetDateElement(DateElement element) const;
+    int dateElement(DateElement element) const;
     // Takes a year, month or day that differs from the held one and makes a real date with the
     // other two; anything else changes nothing.
-    void SetDateElement(DateElement element, int value);
-    int Year() const { return date_.year(); }
-    int Month() const { return date_.month(); }
-    int Day() const { return date_.day(); }
-    void SetYear(int year) { SetDateElement(DateElement::Year, year); }
-    void SetMonth(int month) { SetDateElement(DateElement::Month, month); }
-    void SetDay(int day) { SetDateElement(DateElement::Day, day); }
+    void setDateElement(DateElement element, int value);
+    int year() const { return date_.year(); }
+    int month() const { return date_.month(); }
+    int day() const { return date_.day(); }
+    void setYear(int year) { setDateElement(DateElement::Year, year); }
+    void setMonth(int month) { setDateElement(DateElement::Month, month); }
+    void setDay(int day) { setDateElement(DateElement::Day, day); }
 
     // Day number shown in column 0 of the first week row (-5..1).
-    int MonthOffset() const { return monthOffset_; }
+    int monthOffset() const { return monthOffset_; }
     // Weekday of column 0: 1 Monday ... 7 Sunday.
-    int StartOfWeek() const { return startOfWeek_; }
-    void SetStartOfWeek(int weekday);
-    bool UseCurrentDate() const { return useCurrentDate_; }
-    void SetUseCurrentDate(bool follow);
-    bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    int startOfWeek() const { return startOfWeek_; }
+    void setStartOfWeek(int weekday);
+    bool useCurrentDate() const { return useCurrentDate_; }
+    void setUseCurrentDate(bool follow);
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
-    QString GetCellText(int column, int row) const;
+    QString cellText(int column, int row) const;
     // Whether the current cell may move to (column, row).
-    bool SelectCell(int column, int row) const;
+    bool maySelectCell(int column, int row) const;
 
-    void ChangeMonth(int delta);
-    void PrevMonth() { ChangeMonth(-1); }
-    void NextMonth() { ChangeMonth(+1); }
-    void NextYear() { StepYear(+1); }
-    void PrevYear() { StepYear(-1); }
+    void changeMonth(int delta);
+    void previousMonth() { changeMonth(-1); }
+    void nextMonth() { changeMonth(+1); }
+    void nextYear() { stepYear(+1); }
+    void previousYear() { stepYear(-1); }
 
     // Recomputes the month offset and the cell texts and moves the current cell to the held day.
-    void UpdateCalendar();
+    void updateCalendar();
 
   signals:
     // Raised after every change of the date.
-    void OnChange();
+    void dateChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void Click(const QModelIndex& current);
-    void Change() { emit OnChange(); }
-    void StepYear(int delta);
+    void chooseDayAt(const QModelIndex& current);
+    void reportChange() { emit dateChanged(); }
+    void stepYear(int delta);
     void fillCells();
     void layOutCellsEvenly();
     static bool inCalendarYears(const QDate& date);

@@ -32,7 +32,7 @@ DateDialog::DateDialog(const QDate& offsetsCountFrom, QWidget* parent)
     calendar_ = new CalendarGrid([day = offsetsCountFrom_] { return day; }, this);
     calendar_->setObjectName(QStringLiteral("CCalendar1"));
     calendar_->setGeometry(4, 4, 249, 105);
-    connect(calendar_, &CalendarGrid::OnChange, this, &DateDialog::refreshCaption);
+    connect(calendar_, &CalendarGrid::dateChanged, this, &DateDialog::refreshCaption);
     addButton("Button1", QStringLiteral("前年"), {8, 116, 75, 25}, &DateDialog::previousYear);
     addButton("Button2", QStringLiteral("翌年"), {88, 116, 75, 25}, &DateDialog::nextYear);
     addButton("Button3", QStringLiteral("先月"), {8, 148, 75, 25}, &DateDialog::previousMonth);
@@ -79,35 +79,35 @@ void DateDialog::showToday() {
 // Day 1 first, then year, month and day: every step on the way is a real date, whatever the
 // calendar held before (29 February of a leap year when the target lies in a common year).
 void DateDialog::showDate(const QDate& target) {
-    calendar_->SetDay(1);
-    calendar_->SetYear(target.year());
-    calendar_->SetMonth(target.month());
-    calendar_->SetDay(target.day());
+    calendar_->setDay(1);
+    calendar_->setYear(target.year());
+    calendar_->setMonth(target.month());
+    calendar_->setDay(target.day());
     refreshCaption();
 }
 
 void DateDialog::previousYear() {
-    calendar_->PrevYear();
+    calendar_->previousYear();
 }
 void DateDialog::nextYear() {
-    calendar_->NextYear();
+    calendar_->nextYear();
 }
 void DateDialog::previousMonth() {
-    calendar_->PrevMonth();
+    calendar_->previousMonth();
 }
 void DateDialog::nextMonth() {
-    calendar_->NextMonth();
+    calendar_->nextMonth();
 }
 
 void DateDialog::confirm() {
-    dayOffset_ = dates::DayOffsetOf(dialogs::CalendarDateOf(calendar_->CalendarDate()),
+    dayOffset_ = dates::DayOffsetOf(dialogs::CalendarDateOf(calendar_->calendarDate()),
                                     dialogs::CalendarDateOf(offsetsCountFrom_));
     accept();
 }
 
 void DateDialog::refreshCaption() {
-    setWindowTitle(QString::asprintf("%04d/%02d", calendar_->Year(), calendar_->Month()));
+    setWindowTitle(QString::asprintf("%04d/%02d", calendar_->year(), calendar_->month()));
     monthLabel_->setText(QString::fromStdString(
-        calc::monthText(std::chrono::year(calendar_->Year()),
-                        std::chrono::month(static_cast<unsigned>(calendar_->Month())))));
+        calc::monthText(std::chrono::year(calendar_->year()),
+                        std::chrono::month(static_cast<unsigned>(calendar_->month())))));
 }

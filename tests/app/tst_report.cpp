@@ -574,8 +574,8 @@ void ReportTest::datesCountFromStartUpAcrossMidnight() {
             window->close();
             return;
         }
-        openedAt = dialog->calendar()->CalendarDate();
-        dialog->calendar()->SetCalendarDate(QDate(2024, 5, 25));
+        openedAt = dialog->calendar()->calendarDate();
+        dialog->calendar()->setCalendarDate(QDate(2024, 5, 25));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button5")),
                           Qt::LeftButton);
     });

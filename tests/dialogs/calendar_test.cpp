@@ -39,22 +39,22 @@ class CalendarTest : public QObject {
     void cleanup() { calendar.reset(); }
 
     void startsOnTodayFollowingTheClock() {
-        QCOMPARE(calendar->CalendarDate(), FixedToday);
-        QVERIFY(calendar->UseCurrentDate());
-        QCOMPARE(calendar->StartOfWeek(), 1);
-        calendar->SetDay(5);
-        QVERIFY(!calendar->UseCurrentDate());
-        calendar->SetUseCurrentDate(true);
-        QCOMPARE(calendar->CalendarDate(), FixedToday);
+        QCOMPARE(calendar->calendarDate(), FixedToday);
+        QVERIFY(calendar->useCurrentDate());
+        QCOMPARE(calendar->startOfWeek(), 1);
+        calendar->setDay(5);
+        QVERIFY(!calendar->useCurrentDate());
+        calendar->setUseCurrentDate(true);
+        QCOMPARE(calendar->calendarDate(), FixedToday);
     }
 
     void headerShowsShortWeekdaysFromMonday() {
-        QCOMPARE(calendar->GetCellText(0, 0), QStringLiteral("月"));
-        QCOMPARE(calendar->GetCellText(5, 0), QStringLiteral("土"));
-        QCOMPARE(calendar->GetCellText(6, 0), QStringLiteral("日"));
-        calendar->SetStartOfWeek(7);
-        QCOMPARE(calendar->GetCellText(0, 0), QStringLiteral("日"));
-        QCOMPARE(calendar->MonthOffset(), -1); // 1 March 2011, a Tuesday, under column 2
+        QCOMPARE(calendar->cellText(0, 0), QStringLiteral("月"));
+        QCOMPARE(calendar->cellText(5, 0), QStringLiteral("土"));
+        QCOMPARE(calendar->cellText(6, 0), QStringLiteral("日"));
+        calendar->setStartOfWeek(7);
+        QCOMPARE(calendar->cellText(0, 0), QStringLiteral("日"));
+        QCOMPARE(calendar->monthOffset(), -1); // 1 March 2011, a Tuesday, under column 2
     }
 
     void monthOffset_data() {
@@ -69,18 +69,18 @@ class CalendarTest : public QObject {
         QFETCH(QDate, date);
         QFETCH(int, offset);
         QFETCH(int, firstDayColumn);
-        calendar->SetCalendarDate(date);
-        QCOMPARE(calendar->MonthOffset(), offset);
-        QCOMPARE(calendar->GetCellText(firstDayColumn, 1), QStringLiteral("1"));
+        calendar->setCalendarDate(date);
+        QCOMPARE(calendar->monthOffset(), offset);
+        QCOMPARE(calendar->cellText(firstDayColumn, 1), QStringLiteral("1"));
         if (firstDayColumn > 0)
-            QCOMPARE(calendar->GetCellText(firstDayColumn - 1, 1), QString());
+            QCOMPARE(calendar->cellText(firstDayColumn - 1, 1), QString());
         QCOMPARE(calendar->item(1, firstDayColumn)->text(), QStringLiteral("1"));
     }
 
     void lastDayAndCellsAfterIt() {
-        calendar->SetCalendarDate(QDate(2011, 3, 31)); // Thursday of week row 5
-        QCOMPARE(calendar->GetCellText(3, 5), QStringLiteral("31"));
-        QCOMPARE(calendar->GetCellText(4, 5), QString());
+        calendar->setCalendarDate(QDate(2011, 3, 31)); // Thursday of week row 5
+        QCOMPARE(calendar->cellText(3, 5), QStringLiteral("31"));
+        QCOMPARE(calendar->cellText(4, 5), QString());
         QCOMPARE(calendar->currentRow(), 5);
         QCOMPARE(calendar->currentColumn(), 3);
     }
@@ -104,8 +104,8 @@ class CalendarTest : public QObject {
     void leapYears() {
         QFETCH(int, year);
         QFETCH(bool, leap);
-        QCOMPARE(CalendarGrid::IsLeapYear(year), leap);
-        QCOMPARE(CalendarGrid::DaysPerMonth(year, 2), leap ? 29 : 28);
+        QCOMPARE(CalendarGrid::isLeapYear(year), leap);
+        QCOMPARE(CalendarGrid::daysPerMonth(year, 2), leap ? 29 : 28);
     }
 
     void dateElements_data() {
@@ -135,10 +135,10 @@ class CalendarTest : public QObject {
         QFETCH(int, element);
         QFETCH(int, value);
         QFETCH(QDate, expected);
-        calendar->SetCalendarDate(start);
-        QSignalSpy changes(calendar.get(), &CalendarGrid::OnChange);
-        calendar->SetDateElement(static_cast<DateElement>(element), value);
-        QCOMPARE(calendar->CalendarDate(), expected);
+        calendar->setCalendarDate(start);
+        QSignalSpy changes(calendar.get(), &CalendarGrid::dateChanged);
+        calendar->setDateElement(static_cast<DateElement>(element), value);
+        QCOMPARE(calendar->calendarDate(), expected);
         QCOMPARE(changes.size(), expected == start ? 0 : 1);
     }
 
@@ -147,47 +147,47 @@ class CalendarTest : public QObject {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QDate>("expected");
         QTest::newRow("next month from 31 January 2012")
-            << QDate(2012, 1, 31) << "NextMonth" << QDate(2012, 2, 29);
+            << QDate(2012, 1, 31) << "nextMonth" << QDate(2012, 2, 29);
         QTest::newRow("next month from 31 January 2011")
-            << QDate(2011, 1, 31) << "NextMonth" << QDate(2011, 2, 28);
+            << QDate(2011, 1, 31) << "nextMonth" << QDate(2011, 2, 28);
         QTest::newRow("previous month from 31 March")
-            << QDate(2011, 3, 31) << "PrevMonth" << QDate(2011, 2, 28);
+            << QDate(2011, 3, 31) << "previousMonth" << QDate(2011, 2, 28);
         QTest::newRow("next month over the year end")
-            << QDate(2011, 12, 15) << "NextMonth" << QDate(2012, 1, 15);
+            << QDate(2011, 12, 15) << "nextMonth" << QDate(2012, 1, 15);
         QTest::newRow("previous month over the year start")
-            << QDate(2012, 1, 15) << "PrevMonth" << QDate(2011, 12, 15);
+            << QDate(2012, 1, 15) << "previousMonth" << QDate(2011, 12, 15);
         QTest::newRow("next year from 29 February 2012")
-            << QDate(2012, 2, 29) << "NextYear" << QDate(2013, 2, 28);
+            << QDate(2012, 2, 29) << "nextYear" << QDate(2013, 2, 28);
         QTest::newRow("previous year from 28 February 2013")
-            << QDate(2013, 2, 28) << "PrevYear" << QDate(2012, 2, 28);
+            << QDate(2013, 2, 28) << "previousYear" << QDate(2012, 2, 28);
         QTest::newRow("previous year from 29 February 2012")
-            << QDate(2012, 2, 29) << "PrevYear" << QDate(2011, 2, 28);
+            << QDate(2012, 2, 29) << "previousYear" << QDate(2011, 2, 28);
         QTest::newRow("next month after the last year")
-            << QDate(9999, 12, 31) << "NextMonth" << QDate(9999, 12, 31);
+            << QDate(9999, 12, 31) << "nextMonth" << QDate(9999, 12, 31);
         QTest::newRow("previous year before the first year")
-            << QDate(1, 6, 1) << "PrevYear" << QDate(1, 6, 1);
+            << QDate(1, 6, 1) << "previousYear" << QDate(1, 6, 1);
     }
     void stepping() {
         QFETCH(QDate, start);
         QFETCH(QString, step);
         QFETCH(QDate, expected);
-        calendar->SetCalendarDate(start);
-        if (step == QLatin1String("NextMonth"))
-            calendar->NextMonth();
-        else if (step == QLatin1String("PrevMonth"))
-            calendar->PrevMonth();
-        else if (step == QLatin1String("NextYear"))
-            calendar->NextYear();
+        calendar->setCalendarDate(start);
+        if (step == QLatin1String("nextMonth"))
+            calendar->nextMonth();
+        else if (step == QLatin1String("previousMonth"))
+            calendar->previousMonth();
+        else if (step == QLatin1String("nextYear"))
+            calendar->nextYear();
         else
-            calendar->PrevYear();
-        QCOMPARE(calendar->CalendarDate(), expected);
+            calendar->previousYear();
+        QCOMPARE(calendar->calendarDate(), expected);
         QCOMPARE(calendar->currentItem()->text(), QString::number(expected.day()));
     }
 
     void clickingADayHoldsIt() {
-        QSignalSpy changes(calendar.get(), &CalendarGrid::OnChange);
+        QSignalSpy changes(calendar.get(), &CalendarGrid::dateChanged);
         clickCell(1, 3); // 15 March 2011
-        QCOMPARE(calendar->CalendarDate(), QDate(2011, 3, 15));
+        QCOMPARE(calendar->calendarDate(), QDate(2011, 3, 15));
         QCOMPARE(changes.size(), 1);
         QCOMPARE(calendar->selectedItems().front()->text(), QStringLiteral("15"));
     }
@@ -203,7 +203,7 @@ class CalendarTest : public QObject {
         QFETCH(int, column);
         QFETCH(int, row);
         clickCell(column, row);
-        QCOMPARE(calendar->CalendarDate(), FixedToday);
+        QCOMPARE(calendar->calendarDate(), FixedToday);
         QCOMPARE(calendar->currentRow(), 3);
         QCOMPARE(calendar->currentColumn(), 6);
         QCOMPARE(calendar->selectedItems().size(), 1);
@@ -212,22 +212,22 @@ class CalendarTest : public QObject {
 
     void arrowKeysMoveWithinTheMonth() {
         calendar->setFocus();
-        calendar->SetDay(2); // Wednesday, column 2
+        calendar->setDay(2); // Wednesday, column 2
         QTest::keyClick(calendar.get(), Qt::Key_Left);
-        QCOMPARE(calendar->CalendarDate(), QDate(2011, 3, 1));
+        QCOMPARE(calendar->calendarDate(), QDate(2011, 3, 1));
         QTest::keyClick(calendar.get(), Qt::Key_Left); // the empty cell before day 1
-        QCOMPARE(calendar->CalendarDate(), QDate(2011, 3, 1));
+        QCOMPARE(calendar->calendarDate(), QDate(2011, 3, 1));
         QCOMPARE(calendar->currentColumn(), 1);
         QTest::keyClick(calendar.get(), Qt::Key_Down);
-        QCOMPARE(calendar->CalendarDate(), QDate(2011, 3, 8));
+        QCOMPARE(calendar->calendarDate(), QDate(2011, 3, 8));
     }
 
     void readOnlyRefusesTheUserButNotTheSteps() {
-        calendar->SetReadOnly(true);
+        calendar->setReadOnly(true);
         clickCell(1, 3);
-        QCOMPARE(calendar->CalendarDate(), FixedToday);
-        calendar->NextMonth();
-        QCOMPARE(calendar->CalendarDate(), QDate(2011, 4, 20));
+        QCOMPARE(calendar->calendarDate(), FixedToday);
+        calendar->nextMonth();
+        QCOMPARE(calendar->calendarDate(), QDate(2011, 4, 20));
         QCOMPARE(calendar->currentItem()->text(), QStringLiteral("20"));
     }
 

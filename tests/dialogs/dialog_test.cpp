@@ -44,7 +44,7 @@ void clickButton(QWidget& window, const char* name) {
 
 // Clicks the cell of a day of the month the calendar shows.
 void clickDay(CalendarGrid& calendar, int day) {
-    const int index = day - calendar.MonthOffset();
+    const int index = day - calendar.monthOffset();
     const QRect cell = calendar.visualRect(calendar.model()->index(index / 7 + 1, index % 7));
     QTest::mouseClick(calendar.viewport(), Qt::LeftButton, {}, cell.center());
 }
@@ -112,7 +112,7 @@ class DateDialogTest : public QObject {
         const int result = execDriving(*dialog, [&] {
             clickButton(*dialog, "TodayButton");
             QVERIFY(dialog->isVisible());
-            QCOMPARE(dialog->calendar()->CalendarDate(), FixedToday);
+            QCOMPARE(dialog->calendar()->calendarDate(), FixedToday);
             QCOMPARE(dialog->calendar()->currentItem()->text(), QStringLiteral("20"));
             QCOMPARE(dialog->windowTitle(), QStringLiteral("2011/03"));
             QCOMPARE(monthShown(), QStringLiteral("2011年3月"));
@@ -136,7 +136,7 @@ class DateDialogTest : public QObject {
         dialog->setDayOffset(-400);
         execDriving(*dialog, [&] {
             QTest::keyClick(today, Qt::Key_Space);
-            QCOMPARE(dialog->calendar()->CalendarDate(), FixedToday);
+            QCOMPARE(dialog->calendar()->calendarDate(), FixedToday);
             dialog->close();
         });
     }
@@ -170,7 +170,7 @@ class DateDialogTest : public QObject {
         QFETCH(QString, caption);
         dialog->setDayOffset(offset);
         const int result = execDriving(*dialog, [&] {
-            QCOMPARE(dialog->calendar()->CalendarDate(), shown);
+            QCOMPARE(dialog->calendar()->calendarDate(), shown);
             QCOMPARE(dialog->windowTitle(), caption);
             QCOMPARE(monthShown(), QStringLiteral("%1年%2月").arg(shown.year()).arg(shown.month()));
             QCOMPARE(dialog->calendar()->currentItem()->text(), QString::number(shown.day()));
@@ -193,7 +193,7 @@ class DateDialogTest : public QObject {
         QFETCH(std::int32_t, offset);
         dialog->setDayOffset(-400);
         execDriving(*dialog, [&] {
-            dialog->calendar()->SetCalendarDate(FixedToday.addDays(-1)); // into today's month
+            dialog->calendar()->setCalendarDate(FixedToday.addDays(-1)); // into today's month
             clickDay(*dialog->calendar(), day);
             clickButton(*dialog, "Button5");
         });
@@ -203,10 +203,10 @@ class DateDialogTest : public QObject {
     void aLaterOpeningLeavesALeapDayForACommonYear() {
         dialog->setDayOffset(offsetOf({2012, 2, 29}));
         execDriving(*dialog, [&] { dialog->close(); });
-        QCOMPARE(dialog->calendar()->CalendarDate(), QDate(2012, 2, 29));
+        QCOMPARE(dialog->calendar()->calendarDate(), QDate(2012, 2, 29));
         dialog->setDayOffset(offsetOf({2011, 2, 28}));
         execDriving(*dialog, [&] {
-            QCOMPARE(dialog->calendar()->CalendarDate(), QDate(2011, 2, 28));
+            QCOMPARE(dialog->calendar()->calendarDate(), QDate(2011, 2, 28));
             clickButton(*dialog, "Button5");
         });
         QCOMPARE(dialog->dayOffset(), offsetOf({2011, 2, 28}));
@@ -225,7 +225,7 @@ class DateDialogTest : public QObject {
                          {"Button3", {2012, 1, 28}, "2012/01"}};
             for (const auto& step : steps) {
                 clickButton(*dialog, step.button);
-                QCOMPARE(dialog->calendar()->CalendarDate(), step.date);
+                QCOMPARE(dialog->calendar()->calendarDate(), step.date);
                 QCOMPARE(dialog->windowTitle(), QString::fromLatin1(step.caption));
                 QCOMPARE(monthShown(),
                          QStringLiteral("%1年%2月").arg(step.date.year()).arg(step.date.month()));
@@ -269,14 +269,14 @@ class DateDialogTest : public QObject {
         dialog->setDayOffset(12);
         const QDate chosen = FixedToday.addDays(3);
         const int closedWith = execDriving(*dialog, [&] {
-            dialog->calendar()->SetCalendarDate(chosen);
+            dialog->calendar()->setCalendarDate(chosen);
             auto* target = dialog->findChild<QWidget*>(focus);
             target->setFocus();
             const auto modifier = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
             QTest::keyClick(target, Qt::Key(key), modifier);
             QCOMPARE(dialog->isVisible(), staysOpen);
             if (staysOpen) {
-                QCOMPARE(dialog->calendar()->CalendarDate(), chosen.addMonths(1));
+                QCOMPARE(dialog->calendar()->calendarDate(), chosen.addMonths(1));
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("2011/04"));
                 QTest::keyClick(target, Qt::Key_Escape);
             }

@@ -37,12 +37,12 @@ void answerDateDialog(guitest::MainWindowFixture& f, std::vector<QDate>& openedA
             window->close();
             return;
         }
-        openedAt.push_back(dialog->calendar()->CalendarDate());
+        openedAt.push_back(dialog->calendar()->calendarDate());
         if (!chosen) {
             dialog->close();
             return;
         }
-        dialog->calendar()->SetCalendarDate(*chosen);
+        dialog->calendar()->setCalendarDate(*chosen);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button5")),
                           Qt::LeftButton);
     });

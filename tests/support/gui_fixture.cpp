@@ -242,7 +242,7 @@ void MainWindowFixture::pickDate(const char* dateButton, QDate date) {
             window->close();
             return;
         }
-        dialog->calendar()->SetCalendarDate(date);
+        dialog->calendar()->setCalendarDate(date);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button5")),
                           Qt::LeftButton);
         answered = true;
