@@ -23,13 +23,14 @@ int openFlags(InputUse use) {
     return O_RDONLY | O_CLOEXEC;
 }
 
-// Why the file at `status` cannot be used: a folder, or no regular file where one is needed.
-std::string refusal(const struct stat& status, InputUse use) {
+// Whether the file at `status` can be used; fails with why not, to follow the file's name: a
+// folder, or no regular file where one is needed.
+result::Result<void> usable(const struct stat& status, InputUse use) {
     if (S_ISDIR(status.st_mode))
-        return "はフォルダです";
+        return result::Failure{"はフォルダです"};
     if (regularOnly(use) && !S_ISREG(status.st_mode))
-        return "は通常のファイルではありません (FIFO・デバイスなどは開けません)";
-    return {};
+        return result::Failure{"は通常のファイルではありません (FIFO・デバイスなどは開けません)"};
+    return result::success();
 }
 
 } // namespace
@@ -44,8 +45,8 @@ result::Result<std::unique_ptr<InputFile>> InputFile::open(const std::string& pa
     if (path != "-") {
         struct stat before {};
         if (regularOnly(use) && ::stat(path.c_str(), &before) == 0)
-            if (const std::string why = refusal(before, use); !why.empty())
-                return result::Failure{subject + why};
+            if (result::Result<void> file = usable(before, use); !file)
+                return result::Failure{subject + file.error()};
         input->descriptor_ = ::open(path.c_str(), openFlags(use));
         if (input->descriptor_ < 0) {
             // A file that may be read but not written is named as such, as cp names it.
@@ -58,8 +59,8 @@ result::Result<std::unique_ptr<InputFile>> InputFile::open(const std::string& pa
     }
     if (::fstat(input->descriptor_, &input->status_) != 0)
         return cannotOpen();
-    if (const std::string why = refusal(input->status_, use); !why.empty())
-        return result::Failure{subject + why};
+    if (result::Result<void> file = usable(input->status_, use); !file)
+        return result::Failure{subject + file.error()};
     if (regularOnly(use))
         ::fcntl(input->descriptor_, F_SETFL, ::fcntl(input->descriptor_, F_GETFL) & ~O_NONBLOCK);
     return input;
