@@ -65,7 +65,7 @@ result::Result<CaseFile> CaseFile::readFrom(const batch::ReadBytes& bytes) {
             listed.id = idOf(file.header_, row.record.cells);
             listed.cells = packed(row.record.cells);
         } else {
-            listed.error = row.checked.error();
+            listed.checked = result::Failure{row.checked.error()};
         }
         file.rows_.push_back(std::move(listed));
     }
@@ -76,8 +76,8 @@ result::Result<CaseFile> CaseFile::readFrom(const batch::ReadBytes& bytes) {
 
 result::Result<batch::RowReading> CaseFile::readRow(const CaseRow& row,
                                                     std::chrono::year_month_day today) const {
-    if (!row.error.empty())
-        return result::Failure{row.error};
+    if (!row.checked)
+        return result::Failure{row.checked.error()};
     batch::RowReading reading;
     const batch::RowReader reader(header_, today);
     if (result::Result<void> rowRead = reader.read(unpacked(row.cells), row.number, reading);

@@ -24,7 +24,7 @@ struct CaseRow {
     // row that is not whole. Kept packed so that a file of many rows costs little more than its
     // size.
     std::string cells;
-    std::string error; // why the row is not whole, in the batch's words; empty when it is
+    result::Result<void> checked; // fails with why the row is not whole, in the batch's words
 };
 
 // The id of a whole row, from the cell of the id column if the file has one.

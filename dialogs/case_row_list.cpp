@@ -76,15 +76,15 @@ QVariant CaseRowModel::data(const QModelIndex& index, int role) const {
         static_cast<std::size_t>(index.row()) >= shown_.size())
         return {};
     const cases::CaseRow& row = rows_[listedIndex(index.row())];
-    const bool whole = row.error.empty();
+    const bool whole = row.checked.ok();
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == RowNumber)
             return QVariant::fromValue<qlonglong>(row.number);
         // A row that is not whole has no id to show: what is wrong with it stands there instead.
-        return QString::fromStdString(whole ? row.id : row.error);
+        return QString::fromStdString(whole ? row.id : row.checked.error());
     case Qt::ToolTipRole:
-        return whole ? QVariant() : QString::fromStdString(row.error);
+        return whole ? QVariant() : QString::fromStdString(row.checked.error());
     case Qt::ForegroundRole:
         return whole || index.column() == RowNumber ? QVariant() : QVariant(QColor(Qt::darkGray));
     case Qt::TextAlignmentRole:

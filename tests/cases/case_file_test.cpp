@@ -141,7 +141,8 @@ TEST_P(RowsThatAreNotWhole, AreListedWithTheBatchsMessage) {
     const cases::CaseRow& row = file.rows().front();
     EXPECT_EQ(row.number, 2);
     EXPECT_EQ(utf8(row.id), utf8(""));
-    EXPECT_EQ(utf8(row.error), utf8(GetParam().error));
+    ASSERT_FALSE(row.checked.ok());
+    EXPECT_EQ(utf8(row.checked.error()), utf8(GetParam().error));
     const result::Result<batch::RowReading> refused = file.readRow(row, Today);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(utf8(refused.error()), utf8(GetParam().error));
