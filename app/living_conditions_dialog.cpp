@@ -6,6 +6,7 @@
 #include "calc/food.h"
 #include "calc/living.h"
 #include "calc/names.h"
+#include "result/result.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -60,12 +61,13 @@ QString rangeText(const calc::InputDescription& input) {
                                         QString::fromStdString(calc::generalText(input.most)));
 }
 
-// Why a typed value cannot be used, with the range; empty when it can.
-QString wrongValueText(const calc::InputDescription& input, const QString& text) {
+// Whether a typed value can be used; fails with why not, naming the range.
+result::Result<void, QString> valueUsable(const calc::InputDescription& input,
+                                          const QString& text) {
     if (text.trimmed().isEmpty())
-        return QStringLiteral("%1 の数値を入力してください").arg(rangeText(input));
+        return result::Failure{QStringLiteral("%1 の数値を入力してください").arg(rangeText(input))};
     if (!calc::optionReads(input, text.toStdString()))
-        return QStringLiteral("%1 の数値ではありません").arg(rangeText(input));
+        return result::Failure{QStringLiteral("%1 の数値ではありません").arg(rangeText(input))};
     return {};
 }
 
@@ -265,17 +267,18 @@ bool LivingConditionsDialog::entriesRight() const {
     if (places_->checkedId() != CustomPlace)
         return true;
     return std::all_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
-        return wrongValueText(calc::describe(entry.input), entry.field->text()).isEmpty();
+        return valueUsable(calc::describe(entry.input), entry.field->text()).ok();
     });
 }
 
 void LivingConditionsDialog::checkEntries() {
     const bool custom = places_->checkedId() == CustomPlace;
     for (const Entry& entry : entries_) {
-        const QString wrong =
-            custom ? wrongValueText(calc::describe(entry.input), entry.field->text()) : QString();
-        entry.wrong->setText(wrong);
-        markWrong(entry.field, !wrong.isEmpty());
+        const result::Result<void, QString> usable =
+            custom ? valueUsable(calc::describe(entry.input), entry.field->text())
+                   : result::Result<void, QString>();
+        entry.wrong->setText(usable ? QString() : usable.error());
+        markWrong(entry.field, !usable);
     }
     if (ok_ != nullptr)
         ok_->setEnabled(entriesRight());
