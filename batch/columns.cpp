@@ -322,4 +322,11 @@ result::Result<Header> readHeader(std::span<const std::string> cells, const Othe
     return header;
 }
 
+std::string idOf(const Header& header, std::span<const std::string> cells) {
+    for (std::size_t i = 0; i < header.columns.size() && i < cells.size(); ++i)
+        if (header.columns[i]->kind == CellKind::PassedThrough)
+            return cells[i];
+    return {};
+}
+
 } // namespace batch

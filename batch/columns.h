@@ -70,4 +70,8 @@ struct OtherColumns {
 result::Result<Header> readHeader(std::span<const std::string> cells,
                                   const OtherColumns& other = {});
 
+// A row's id: the cell of the header's id column, or empty when the header has none or the row
+// ends before it.
+std::string idOf(const Header& header, std::span<const std::string> cells);
+
 } // namespace batch

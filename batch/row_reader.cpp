@@ -156,7 +156,9 @@ const std::string* RowReader::cellOf(calc::Input input, std::span<const std::str
 
 result::Result<void> RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
                                      RowReading& out) const {
-    out.id.clear();
+    // The id and the kept cells are taken before any other cell is read: the output line of a row
+    // that does not read shows them too, wherever the cell that fails stands.
+    out.id = idOf(header_, cells);
     out.kept.clear();
     out.fields = startUp_;
     if (cells.size() != header_.columns.size()) {
@@ -261,8 +263,6 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
                          RowReading& out) const {
     switch (column.kind) {
     case CellKind::PassedThrough:
-        out.id = cell;
-        return true;
     case CellKind::Kept:
     case CellKind::Unnamed:
         return true;

@@ -33,13 +33,6 @@ std::vector<std::string> unpacked(const std::string& cells) {
 
 } // namespace
 
-std::string idOf(const batch::Header& header, std::span<const std::string> cells) {
-    for (std::size_t i = 0; i < header.columns.size() && i < cells.size(); ++i)
-        if (header.columns[i]->kind == batch::CellKind::PassedThrough)
-            return cells[i];
-    return {};
-}
-
 result::Result<CaseFile> CaseFile::read(const std::string& path) {
     result::Result<std::unique_ptr<batch::InputFile>> file =
         batch::InputFile::open(path, batch::InputUse::RegularFile);

@@ -28,7 +28,7 @@ struct CaseRow {
 };
 
 // The id of a whole row, from the cell of the id column if the file has one.
-std::string idOf(const batch::Header& header, std::span<const std::string> cells);
+using batch::idOf;
 
 class CaseFile {
   public:

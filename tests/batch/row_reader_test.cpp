@@ -321,6 +321,25 @@ TEST(OtherColumns, KeptCellsComeInTheOrderAsked) {
     EXPECT_EQ(row.fields.ageText, "30");
 }
 
+// The output line of a refused row names it by its id and carries its kept cells, whether the
+// cell that fails stands before or after them.
+TEST(OtherColumns, ARefusedRowKeepsItsIdAndKeptCells) {
+    for (const auto& [titles, cells] :
+         std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+             {{"age", "id", "住所"}, {"abc", "p1", "東京"}},
+             {{"住所", "id", "age"}, {"東京", "p1", "abc"}},
+         }) {
+        const result::Result<batch::Header> header = batch::readHeader(titles, {{"住所"}, true});
+        ASSERT_TRUE(header.ok()) << header.error();
+        batch::RowReading row;
+        const result::Result<void> read = batch::RowReader(*header, Today).read(cells, 2, row);
+        ASSERT_FALSE(read.ok()) << titles.front();
+        EXPECT_EQ(utf8(read.error()), utf8("2行目 age: \"abc\" は整数として読めません"));
+        EXPECT_EQ(row.id, "p1") << titles.front();
+        EXPECT_EQ(utf8(row.kept), utf8(std::vector<std::string>{"東京"})) << titles.front();
+    }
+}
+
 struct UnnamedCase {
     const char* name;
     std::vector<std::string> cells;
