@@ -92,10 +92,10 @@ result::Result<std::string> inputCell(const InputDescription& input, const Case&
     case InputKind::Number:
     case InputKind::WholeNumber:
     case InputKind::Amount:
-        return numberCell(input, inputs.fields.*input.text, read);
+        return numberCell(input, inputs.fields[input.input].text, read);
     case InputKind::Option: {
         // Blank is the option off, which the batch reads as the calculation does.
-        const std::string& text = inputs.fields.*input.text;
+        const std::string& text = inputs.fields[input.input].text;
         if (calc::optionReads(input, text))
             return text;
         return numberText(calc::numberRead(input, read));
@@ -112,7 +112,7 @@ result::Result<std::string> inputCell(const InputDescription& input, const Case&
         const double offset = calc::numberRead(input, read);
         if (offset != std::floor(offset))
             return result::Failure{std::string(input.title) + ": 日数「" +
-                                   inputs.fields.*input.text + "」は日付で表せません"};
+                                   inputs.fields[input.input].text + "」は日付で表せません"};
         return dateCell(input, inputs.today, offset);
     }
     }
@@ -122,8 +122,8 @@ result::Result<std::string> inputCell(const InputDescription& input, const Case&
 // What the batch read back for an input, for a message.
 std::string valueText(const InputDescription& input, const calc::CalculationFields& fields,
                       const calc::ExposureInputs& read) {
-    if (input.kind != InputKind::OptionalDayOffset && input.text != nullptr)
-        return fields.*input.text;
+    if (input.kind != InputKind::OptionalDayOffset && calc::hasText(input))
+        return fields[input.input].text;
     return numberText(calc::numberRead(input, read));
 }
 
@@ -149,8 +149,8 @@ std::string replacedTextError(const batch::Header& header, const std::vector<std
     for (std::size_t i = 0; i < header.columns.size(); ++i) {
         const InputDescription* input = header.columns[i]->input;
         if (input != nullptr && input->kind != InputKind::OptionalDayOffset &&
-            input->text != nullptr && cells[i] != inputs.fields.*input->text)
-            return std::string(input->title) + ": 「" + inputs.fields.*input->text +
+            calc::hasText(*input) && cells[i] != inputs.fields[input->input].text)
+            return std::string(input->title) + ": 「" + inputs.fields[input->input].text +
                    "」は数値として読めないため書けません";
     }
     return "計算の結果が変わるため書けません";
