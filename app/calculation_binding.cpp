@@ -80,15 +80,38 @@ std::int32_t dayOffsetOf(const MainWindow::State& state, calc::Input input) {
 // The living conditions come from their dialog: a number's text or the list's item. Before the
 // dialog is first opened the fields keep their blank texts and first item: every option off.
 void gatherLivingConditions(const LivingConditionsDialog* dialog,
-                            const calc::InputDescription& input, calc::CalculationFields& fields) {
+                            const calc::InputDescription& input, calc::FieldValue& value) {
     if (dialog == nullptr) {
         return;
     }
-    if (input.kind == calc::InputKind::List) {
-        fields.*input.item = dialog->item(input.input);
-    } else {
-        fields.*input.text = dialog->text(input.input);
+    const calc::FieldParts parts = calc::partsOf(input.kind);
+    if (parts.item) {
+        value.item = dialog->item(input.input);
     }
+    if (parts.text) {
+        value.text = dialog->text(input.input);
+    }
+}
+
+// What the window's controls hold of an input, in the parts its kind uses.
+calc::FieldValue gatherFieldValue(const MainControls& ui, const MainWindow::State& state,
+                                  const calc::InputDescription& input) {
+    const calc::FieldParts parts = calc::partsOf(input.kind);
+    const layout::Slot control = layout::inputControl(input.input);
+    calc::FieldValue value;
+    if (parts.text) {
+        value.text = textOf(ui.*layout::inputField(input.input));
+    }
+    if (parts.item) {
+        value.item = chosenItem(ui, control);
+    }
+    if (parts.checked) {
+        value.checked = isChecked(ui, control);
+    }
+    if (parts.day) {
+        value.day = dayOffsetOf(state, input.input);
+    }
+    return value;
 }
 
 } // namespace
@@ -96,28 +119,11 @@ void gatherLivingConditions(const LivingConditionsDialog* dialog,
 calc::CalculationFields MainWindow::gatherCalculationFields() const {
     calc::CalculationFields fields;
     for (const calc::InputDescription& input : calc::Inputs) {
-        if (!layout::onMainWindow(input.input)) {
-            gatherLivingConditions(livingConditions_, input, fields);
-            continue;
-        }
-        const layout::Slot control = layout::inputControl(input.input);
-        switch (input.kind) {
-        case calc::InputKind::Number:
-        case calc::InputKind::WholeNumber:
-        case calc::InputKind::Amount:
-        case calc::InputKind::Option:
-            fields.*input.text = textOf(ui_.*layout::inputField(input.input));
-            break;
-        case calc::InputKind::List:
-            fields.*input.item = chosenItem(ui_, control);
-            break;
-        case calc::InputKind::DayOffset:
-            fields.*input.day = dayOffsetOf(state_, input.input);
-            break;
-        case calc::InputKind::OptionalDayOffset:
-            fields.*input.checked = isChecked(ui_, control);
-            fields.*input.text = textOf(ui_.*layout::inputField(input.input));
-            break;
+        calc::FieldValue& value = fields[input.input];
+        if (layout::onMainWindow(input.input)) {
+            value = gatherFieldValue(ui_, state_, input);
+        } else {
+            gatherLivingConditions(livingConditions_, input, value);
         }
     }
     // Not inputs but what the window counts from: the accident day, for the caution, and the day

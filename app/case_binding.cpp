@@ -176,39 +176,35 @@ void MainWindow::enterCase(const calc::CalculationFields& fields) {
     const FlagScope entering(enteringCase_);
     for (const calc::InputDescription& input : calc::Inputs) {
         // The living conditions are chosen in their dialog, after the window's rows.
-        if (!layout::onMainWindow(input.input))
-            continue;
-        const layout::Slot control = layout::inputControl(input.input);
-        switch (input.kind) {
-        case calc::InputKind::Number:
-        case calc::InputKind::WholeNumber:
-        case calc::InputKind::Amount:
-        case calc::InputKind::Option: {
-            QLineEdit* field = ui_.*layout::inputField(input.input);
-            const std::string& text = fields.*input.text;
-            if (!writtenByEarlierShare(input.input) || field->text().toStdString() != text)
-                typeText(field, text);
-            break;
-        }
-        case calc::InputKind::List:
-            chooseItem(ui_, control, fields.*input.item);
-            break;
-        case calc::InputKind::DayOffset:
-            showRowOffset(input.input == calc::Input::FirstPointDay ? firstPointRow()
-                                                                    : secondPointRow(),
-                          fields.*input.day);
-            break;
-        case calc::InputKind::OptionalDayOffset:
-            // Without a last day of stay its box is cleared; the days beside it are not read.
-            if (fields.*input.checked)
-                writeFieldText(ui_.*layout::inputField(input.input),
-                               QString::fromStdString(fields.*input.text));
-            checkBoxOf(ui_, control)->setChecked(fields.*input.checked);
-            break;
-        }
+        if (layout::onMainWindow(input.input))
+            enterFieldValue(input, fields[input.input]);
     }
     livingConditions().enterCase(fields);
     showLivingConditionsNote();
+}
+
+// Enters the parts of an input its kind uses into the window's controls, as a user would.
+void MainWindow::enterFieldValue(const calc::InputDescription& input,
+                                 const calc::FieldValue& value) {
+    const calc::FieldParts parts = calc::partsOf(input.kind);
+    const layout::Slot control = layout::inputControl(input.input);
+    if (parts.day)
+        showRowOffset(input.input == calc::Input::FirstPointDay ? firstPointRow()
+                                                                : secondPointRow(),
+                      value.day);
+    if (parts.item)
+        chooseItem(ui_, control, value.item);
+    if (parts.checked) {
+        // Without a last day of stay its box is cleared; the days beside it are not read.
+        if (value.checked)
+            writeFieldText(ui_.*layout::inputField(input.input),
+                           QString::fromStdString(value.text));
+        checkBoxOf(ui_, control)->setChecked(value.checked);
+    } else if (parts.text) {
+        QLineEdit* field = ui_.*layout::inputField(input.input);
+        if (!writtenByEarlierShare(input.input) || field->text().toStdString() != value.text)
+            typeText(field, value.text);
+    }
 }
 
 void MainWindow::saveCaseInputs() {

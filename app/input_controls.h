@@ -2,7 +2,8 @@
 // Where the main window holds each input of the calculation: the control that carries the input's
 // title, and the field its text is typed into, or that the living-conditions dialog holds it. With
 // the table of inputs (calc/inputs.h) this is all the window needs to gather the fields, to mark
-// those that did not read and to title them.
+// those that did not read and to title them. Each is found from the inputs the layout table's rows
+// hold.
 #include "app/window_layout.h"
 #include "calc/inputs.h"
 

@@ -214,6 +214,7 @@ class MainWindow : public QWidget {
     // Enters every input of a case into its control as a user would, in the order of the inputs,
     // each control's handler running as it does for a user.
     void enterCase(const calc::CalculationFields& fields);
+    void enterFieldValue(const calc::InputDescription& input, const calc::FieldValue& value);
     // The folder a case file dialog starts in: that of the last case file, or the Documents folder.
     QString caseFolder() const;
     // Asks what to do with a row of the id being added that the file already has.

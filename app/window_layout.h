@@ -2,9 +2,11 @@
 // The main window's controls as data: kind, name, place, caption or default content and state.
 // The window builds itself from this table; tests read the same names back.
 #include "app/main_controls.h"
+#include "calc/inputs.h"
 
 #include <QRgb>
 
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -42,6 +44,10 @@ struct Control {
     Kind kind = Kind::Label;
     const char* name = "";
     Slot slot;
+    // The input of the calculation the control holds. The first control that holds an input is
+    // titled with it; the edit field among them is where its text is typed (the days beside the
+    // box of the last day of stay).
+    std::optional<calc::Input> input{};
     Place place;
     const char* text = ""; // caption, or default content of an edit field (UTF-8)
     Items items = Items::None;

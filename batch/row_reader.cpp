@@ -137,8 +137,9 @@ std::optional<std::chrono::year_month_day> readDate(std::string_view text) {
 
 RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
     : header_(header), today_(today), startUp_(calc::startUpFields()) {
-    startUp_.firstPointDay = dates::DayOffsetOf(dates::AccidentBaseline(), today_);
-    startUp_.accidentDay = startUp_.firstPointDay;
+    startUp_[calc::Input::FirstPointDay].day =
+        dates::DayOffsetOf(dates::AccidentBaseline(), today_);
+    startUp_.accidentDay = startUp_[calc::Input::FirstPointDay].day;
     startUp_.today = today_;
     for (std::size_t i = 0; i < header_.columns.size(); ++i)
         if (const calc::InputDescription* input = header_.columns[i]->input)
@@ -181,7 +182,8 @@ result::Result<void> RowReader::read(std::span<const std::string> cells, std::in
     if (const std::string titles = emptyButNeeded(cells, out.fields); !titles.empty()) {
         return result::Failure{inputsMessage(rowNumber, titles, "空欄です")};
     }
-    if (calc::livingConditionsHalfGiven(out.fields.hoursOutdoorsText, out.fields.shieldingText)) {
+    if (calc::livingConditionsHalfGiven(out.fields[calc::Input::HoursOutdoors].text,
+                                        out.fields[calc::Input::Shielding].text)) {
         std::string titles;
         appendTitle(titles, calc::Input::HoursOutdoors);
         appendTitle(titles, calc::Input::Shielding);
@@ -198,14 +200,15 @@ result::Result<void> RowReader::read(std::span<const std::string> cells, std::in
     if (lifeExpectancyGiven || (!ageColumn && !sexGiven))
         return result::success();
     const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
-        out.fields.ageText, calc::listChoice<calc::Sex>(calc::Input::Sex, out.fields.sexItem));
+        out.fields[calc::Input::Age].text,
+        calc::listChoice<calc::Sex>(calc::Input::Sex, out.fields[calc::Input::Sex].item));
     if (!lookup) {
         const std::string ageTitle =
             ageColumn ? header_.titles[*ageColumn] : calc::describe(calc::Input::Age).title;
         return result::Failure{
-            cellMessage(rowNumber, ageTitle, out.fields.ageText, lookup.error())};
+            cellMessage(rowNumber, ageTitle, out.fields[calc::Input::Age].text, lookup.error())};
     }
-    out.fields.lifeExpectancyText = lookup->remainingYears;
+    out.fields[calc::Input::LifeExpectancy].text = lookup->remainingYears;
     return result::success();
 }
 
@@ -271,17 +274,17 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
         // An empty cell empties the field; whether the calculation needs it is decided once the
         // row is read.
         if (cell.empty()) {
-            out.fields.*column.input->text = cell;
+            out.fields[column.input->input].text = cell;
             return true;
         }
         const bool reads =
             column.kind == CellKind::Number ? readsAsNumber(cell) : readsAsWholeNumber(cell);
         if (!reads)
             return false;
-        out.fields.*column.input->text = cell;
+        out.fields[column.input->input].text = cell;
         // Entering one share writes the rest to 100 into the other, as the window does.
         if (const auto complement = calc::complementOf(column.input->input))
-            out.fields.*calc::describe(complement->other).text =
+            out.fields[complement->other].text =
                 calc::complementPercentText(cell, complement->outOfRange);
         return true;
     }
@@ -292,7 +295,7 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
             return true;
         const std::optional<int> item = listItemNamed(column.input->items, text);
         if (item)
-            out.fields.*column.input->item = *item;
+            out.fields[column.input->input].item = *item;
         return item.has_value();
     }
     case CellKind::Date:
@@ -301,7 +304,7 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
         // An empty cell leaves the option off, as the window starts.
         if (!calc::optionReads(*column.input, cell))
             return false;
-        out.fields.*column.input->text = cell;
+        out.fields[column.input->input].text = cell;
         return true;
     }
     return true;
@@ -318,10 +321,10 @@ bool RowReader::readDateCell(const calc::InputDescription& input, const std::str
         return false;
     const std::int32_t offset = dates::DayOffsetOf(*date, today_);
     if (input.kind == calc::InputKind::OptionalDayOffset) {
-        fields.*input.checked = true;
-        fields.*input.text = std::to_string(offset);
+        fields[input.input].checked = true;
+        fields[input.input].text = std::to_string(offset);
     } else {
-        fields.*input.day = offset;
+        fields[input.input].day = offset;
     }
     return true;
 }

@@ -25,10 +25,10 @@ BENCHMARK(StartUpInputs);
 // Iodine and caesium shares solved from readings of 0.15 and 0.13 μSv/h thirty days apart.
 void TwoPointNuclideMix(benchmark::State& state) {
     calc::CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
-    fields.secondReadingText = "0.13";
-    fields.secondPointDay = -3970;
-    fields.iodineWaterText = "300";
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
+    fields[calc::Input::SecondReading].text = "0.13";
+    fields[calc::Input::SecondPointDay].day = -3970;
+    fields[calc::Input::IodineWater].text = "300";
     runWith(state, fields);
 }
 BENCHMARK(TwoPointNuclideMix);

@@ -5,7 +5,7 @@
 // reads the calculation's own model, so that the threshold and a chosen last day of stay end the
 // added dose as they end every other dose; the natural background is left out and the living
 // conditions are applied.
-#include "calc/types.h"
+#include "calc/inputs.h"
 
 #include <chrono>
 #include <optional>

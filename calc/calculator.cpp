@@ -80,7 +80,8 @@ class ExposureCalculator {
             return stop;
         if (!DeriveDecayModel(inputs_, working_, model_, out_))
             return Ending::MixSharesOutOfRange;
-        computeIntervalDoses(inputs_, working_, {fields_.firstReadingText}, model_, results_, out_);
+        computeIntervalDoses(inputs_, working_, {fields_[Input::FirstReading].text}, model_,
+                             results_, out_);
         writeResultRows(inputs_, working_, model_, results_, out_);
         ComputeRisks({results_.FoodAnnualDose, results_.AnnualDose, results_.TwoWeekDose,
                       results_.LifetimeDose, results_.ChildhoodDose, inputs_.LifeExpectancyYears,

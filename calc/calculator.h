@@ -4,6 +4,7 @@
 // calls runCalculation, applies every write in order and shows the ending.
 #include "calc/answer.h"
 #include "calc/field_write.h"
+#include "calc/inputs.h"
 #include "calc/life.h"
 #include "calc/types.h"
 
@@ -14,47 +15,6 @@
 #include <vector>
 
 namespace calc {
-
-// Texts, list indexes and check states of the fields one calculation reads, and the day offsets.
-// The table of inputs (calc/inputs.h) says what each holds at start-up and how it reads.
-struct CalculationFields {
-    int method{};                   // item index of the method list (DecayMethod)
-    std::string ageText;            // whole years
-    std::string lifeExpectancyText; // remaining years
-    std::string backgroundText;     // natural background, μSv/h
-    std::string thresholdText;      // calculation threshold, a fraction of the background
-    std::string firstReadingText;   // reading at time point 1
-    int firstReadingUnit{};         // DoseRateUnit item
-    std::string secondReadingText;  // reading at time point 2
-    int secondReadingUnit{};
-    std::string halfLife1Text; // nuclide 1
-    int halfLife1Unit{};       // TimeUnit item
-    std::string halfLife2Text; // nuclide 2
-    int halfLife2Unit{};
-    std::string percent1Text; // share of nuclide 1, %
-    std::string percent2Text; // share of nuclide 2, %
-    bool stayEndChecked{};    // a last day of stay is given
-    std::string stayEndText;  // last day of stay, signed days from today
-    int sexItem{};            // Sex item
-    // Food and drinking water, Bq/kg.
-    std::string iodineVegetablesText, iodineWaterText;
-    std::string caesiumVegetablesText, caesiumWaterText;
-    std::string plutoniumVegetablesText, plutoniumWaterText;
-    std::int32_t firstPointDay{}; // days from today
-    std::int32_t secondPointDay{};
-    // The accident day the program counts from (11 March 2011), days from today: how long after
-    // the accident time point 1 lies decides the short half-life caution.
-    std::int32_t accidentDay{};
-    // The living conditions, which the living-conditions dialog holds: blank texts and the adult's
-    // coefficients are a day wholly outdoors and today's food figures.
-    std::string hoursOutdoorsText; // hours a day outdoors, 0 to 24
-    std::string shieldingText;     // fraction of the outdoor dose rate received indoors, 0 to 1
-    int foodCoefficientsItem{};    // FoodCoefficients item
-    // Not an input but the calendar date of day offset 0, which the plain answer names dates from.
-    std::chrono::year_month_day today{};
-
-    friend bool operator==(const CalculationFields&, const CalculationFields&) = default;
-};
 
 enum class Ending {
     Completed,           // redraw the graph

@@ -1,7 +1,7 @@
 #pragma once
 // The decay model of the excess dose rate: half-lives and shares of one or two nuclides, where
 // each method takes them from, and the extinction reference time.
-#include "calc/types.h"
+#include "calc/inputs.h"
 
 #include <cstdint>
 

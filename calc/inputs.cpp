@@ -19,31 +19,25 @@ constexpr bool holdsListItem(const InputDescription& input) {
            holds<FoodCoefficients ExposureInputs::*>(input);
 }
 
-// The members an input of each kind needs, and no others.
+// The value of the calculation an input of each kind reads into, and the box of an optional day.
 constexpr bool fitsItsKind(const InputDescription& input) {
-    const bool text = input.text != nullptr;
-    const bool item = input.item != nullptr;
-    const bool day = input.day != nullptr;
-    const bool box = input.checked != nullptr && input.given != nullptr;
-    const bool none = input.checked == nullptr && input.given == nullptr;
+    const bool given = input.given != nullptr;
     switch (input.kind) {
     case InputKind::Number:
-        return text && !item && !day && none && holds<double ExposureInputs::*>(input);
+        return !given && holds<double ExposureInputs::*>(input);
     case InputKind::WholeNumber:
-        return text && !item && !day && none && holds<std::int32_t ExposureInputs::*>(input);
+        return !given && holds<std::int32_t ExposureInputs::*>(input);
     case InputKind::Amount:
-        return text && !item && !day && none && holds<double FoodContamination::*>(input);
+        return !given && holds<double FoodContamination::*>(input);
     case InputKind::List:
-        return !text && item && !day && none && holdsListItem(input) &&
-               input.items != ItemList::None;
+        return !given && holdsListItem(input) && input.items != ItemList::None;
     case InputKind::DayOffset:
-        return !text && !item && day && none && holds<std::int32_t ExposureInputs::*>(input);
+        return !given && holds<std::int32_t ExposureInputs::*>(input);
     case InputKind::OptionalDayOffset:
-        return text && !item && !day && box && holds<double ExposureInputs::*>(input);
+        return given && holds<double ExposureInputs::*>(input);
     case InputKind::Option:
-        return text && !item && !day && none && holds<double ExposureInputs::*>(input) &&
-               input.least < input.most && input.least <= input.fallback &&
-               input.fallback <= input.most;
+        return !given && holds<double ExposureInputs::*>(input) && input.least < input.most &&
+               input.least <= input.fallback && input.fallback <= input.most;
     }
     return false;
 }
@@ -52,11 +46,9 @@ constexpr bool sameText(const char* a, const char* b) {
     return std::string_view(a) == std::string_view(b);
 }
 
-// No two inputs share a field, a value, a title or a column name.
+// No two inputs share a value, a title or a column name.
 constexpr bool apart(const InputDescription& a, const InputDescription& b) {
-    const auto shared = [](auto x, auto y) { return x != nullptr && x == y; };
-    return !shared(a.text, b.text) && !shared(a.item, b.item) && !shared(a.day, b.day) &&
-           !shared(a.checked, b.checked) && !shared(a.given, b.given) && a.value != b.value &&
+    return (a.given == nullptr || a.given != b.given) && a.value != b.value &&
            !sameText(a.title, b.title) && !sameText(a.batchName, b.batchName);
 }
 
@@ -101,40 +93,40 @@ std::optional<double> optionValue(const InputDescription& input, std::string_vie
     return std::nullopt;
 }
 
-void readInto(const InputDescription& input, const CalculationFields& fields, ExposureInputs& in) {
+void readInto(const InputDescription& input, const FieldValue& field, ExposureInputs& in) {
     switch (input.kind) {
     case InputKind::Number:
         in.*std::get<double ExposureInputs::*>(input.value) =
-            parseNumberOr(fields.*input.text, input.fallback);
+            parseNumberOr(field.text, input.fallback);
         return;
     case InputKind::WholeNumber:
         in.*std::get<std::int32_t ExposureInputs::*>(input.value) =
-            parseIntegerOr(fields.*input.text, static_cast<std::int32_t>(input.fallback));
+            parseIntegerOr(field.text, static_cast<std::int32_t>(input.fallback));
         return;
     case InputKind::Amount:
         in.Food.*std::get<double FoodContamination::*>(input.value) =
-            parseNumberOr(fields.*input.text, input.fallback);
+            parseNumberOr(field.text, input.fallback);
         return;
     case InputKind::List:
         std::visit(
             [&](auto member) {
                 using Value = decltype(valueIn(in, member));
                 if constexpr (std::is_enum_v<Value>)
-                    in.*member = listChoice<Value>(input.input, fields.*input.item);
+                    in.*member = listChoice<Value>(input.input, field.item);
             },
             input.value);
         return;
     case InputKind::DayOffset:
-        in.*std::get<std::int32_t ExposureInputs::*>(input.value) = fields.*input.day;
+        in.*std::get<std::int32_t ExposureInputs::*>(input.value) = field.day;
         return;
     case InputKind::OptionalDayOffset:
-        in.*input.given = fields.*input.checked;
+        in.*input.given = field.checked;
         in.*std::get<double ExposureInputs::*>(input.value) =
-            parseNumberOr(fields.*input.text, input.fallback);
+            parseNumberOr(field.text, input.fallback);
         return;
     case InputKind::Option:
         in.*std::get<double ExposureInputs::*>(input.value) =
-            optionValue(input, fields.*input.text).value_or(input.fallback);
+            optionValue(input, field.text).value_or(input.fallback);
         return;
     }
 }
@@ -148,10 +140,8 @@ bool optionReads(const InputDescription& input, std::string_view text) {
 CalculationFields startUpFields() {
     CalculationFields fields;
     for (const InputDescription& input : Inputs) {
-        if (input.text != nullptr)
-            fields.*input.text = input.startUpText;
-        if (input.item != nullptr)
-            fields.*input.item = input.startUpItem;
+        fields[input.input].text = input.startUpText;
+        fields[input.input].item = input.startUpItem;
     }
     return fields;
 }
@@ -159,7 +149,7 @@ CalculationFields startUpFields() {
 ExposureInputs readExposureInputs(const CalculationFields& fields) {
     ExposureInputs in;
     for (const InputDescription& input : Inputs)
-        readInto(input, fields, in);
+        readInto(input, fields[input.input], in);
     return in;
 }
 

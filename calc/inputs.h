@@ -1,14 +1,15 @@
 #pragma once
-// Every input of the calculation, described once: where the window's fields hold it and where the
-// calculation keeps what it read, what the window shows at start-up, what a text that does not
-// read counts as, which methods read it, its title, its batch column and its unit. The reader of
-// the fields, the start-up fields, the unread-input rule, the batch's columns, the report's input
-// rows and the window's titles all come from this one table.
-#include "calc/calculator.h"
+// Every input of the calculation, described once: what the window shows at start-up, what a text
+// that does not read counts as, which methods read it, where the calculation keeps what it read,
+// its title, its batch column and its unit. The window's fields, the reader of the fields, the
+// start-up fields, the unread-input rule, the batch's and the case files' columns, the report's
+// input rows and the window's titles all come from this one table: a new input is a name in
+// Input, a row of the table and, when the calculation reads it, a member of ExposureInputs.
 #include "calc/names.h"
 #include "calc/types.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -65,6 +66,92 @@ enum class InputKind {
     Option,
 };
 
+// What the window holds of one input: a field's text, a list's item, a time point's day offset
+// and the box that gives an optional day. Each kind uses the parts partsOf names.
+struct FieldValue {
+    std::string text;
+    int item{};
+    std::int32_t day{}; // days from today
+    bool checked{};
+
+    friend bool operator==(const FieldValue&, const FieldValue&) = default;
+};
+
+struct FieldParts {
+    bool text = false;
+    bool item = false;
+    bool day = false;
+    bool checked = false;
+};
+
+// The parts of a field that hold an input of the kind: the one place that says how each kind is
+// gathered from the window, entered into it and read.
+constexpr FieldParts partsOf(InputKind kind) {
+    switch (kind) {
+    case InputKind::Number:
+    case InputKind::WholeNumber:
+    case InputKind::Amount:
+    case InputKind::Option:
+        return {.text = true};
+    case InputKind::List:
+        return {.item = true};
+    case InputKind::DayOffset:
+        return {.day = true};
+    case InputKind::OptionalDayOffset:
+        return {.text = true, .checked = true};
+    }
+    return {};
+}
+
+// The values of the fields one calculation reads, by input, and what the window counts from.
+struct CalculationFields {
+    std::array<FieldValue, InputCount> values{};
+    // The accident day the program counts from (11 March 2011), days from today: how long after
+    // the accident time point 1 lies decides the short half-life caution.
+    std::int32_t accidentDay{};
+    // Not an input but the calendar date of day offset 0, which the plain answer names dates from.
+    std::chrono::year_month_day today{};
+
+    FieldValue& operator[](Input input) { return values.at(static_cast<std::size_t>(input)); }
+    const FieldValue& operator[](Input input) const {
+        return values.at(static_cast<std::size_t>(input));
+    }
+
+    friend bool operator==(const CalculationFields&, const CalculationFields&) = default;
+};
+
+// Every input of one calculation, read afresh at each press of the calculation button; readings
+// and half-lives as typed, in their units. Fields the chosen method does not read have no meaning.
+// What each holds when its field does not read is in the table below.
+struct ExposureInputs {
+    DecayMethod Method{};
+    std::int32_t AgeYears{};
+    Sex PersonSex{};
+    double LifeExpectancyYears{};
+    double BackgroundMicroSvPerHour{};
+    double ThresholdFraction{};
+    double FirstReading{};
+    DoseRateUnit FirstReadingUnit{};
+    double SecondReading{};
+    DoseRateUnit SecondReadingUnit{};
+    double HalfLife1{};
+    TimeUnit HalfLife1Unit{};
+    double HalfLife2{};
+    TimeUnit HalfLife2Unit{};
+    double Percent1{};
+    double Percent2{};
+    bool StayEndChecked{};
+    double StayEndOffset{}; // days from today, fractions allowed
+    std::int32_t FirstPointDay{};
+    std::int32_t SecondPointDay{};
+    FoodContamination Food;
+    // The living conditions: hours a day spent outdoors and the fraction of the outdoor dose rate
+    // received indoors. A day wholly outdoors (24 hours, or a factor of 1) corrects nothing.
+    double HoursOutdoors = HoursPerDay;
+    double ShieldingFactor = 1;
+    FoodCoefficients FoodCoefficientChoice{};
+};
+
 // Where ExposureInputs keeps what the calculation read from an input.
 using ValueSlot = std::variant<double ExposureInputs::*, std::int32_t ExposureInputs::*,
                                double FoodContamination::*, DecayMethod ExposureInputs::*,
@@ -78,12 +165,6 @@ constexpr bool anyMethod(DecayMethod) {
 struct InputDescription {
     Input input;
     InputKind kind;
-    // Where the window's fields hold the input: a field's text, a list's item, a time point's day
-    // offset, and the box that gives an optional day.
-    std::string CalculationFields::*text = nullptr;
-    int CalculationFields::*item = nullptr;
-    std::int32_t CalculationFields::*day = nullptr;
-    bool CalculationFields::*checked = nullptr;
     // Where the calculation keeps what it read, and whether the optional day was given.
     ValueSlot value{};
     bool ExposureInputs::*given = nullptr;
@@ -108,7 +189,6 @@ struct InputDescription {
 
 namespace input_table {
 
-using F = CalculationFields;
 using V = ExposureInputs;
 using Food = FoodContamination;
 using K = InputKind;
@@ -118,11 +198,10 @@ template <typename Enum> constexpr int listItem(Enum value) {
 }
 
 // Food and drinking water, Bq/kg; an empty field is no contamination.
-constexpr InputDescription amount(Input input, std::string F::*text, double Food::*value,
-                                  const char* title, const char* batchName) {
+constexpr InputDescription amount(Input input, double Food::*value, const char* title,
+                                  const char* batchName) {
     return {.input = input,
             .kind = K::Amount,
-            .text = text,
             .value = value,
             .title = title,
             .batchName = batchName,
@@ -132,7 +211,6 @@ constexpr InputDescription amount(Input input, std::string F::*text, double Food
 inline constexpr std::array<InputDescription, InputCount> Inputs{{
     {.input = Input::Method,
      .kind = K::List,
-     .item = &F::method,
      .value = &V::Method,
      .startUpItem = listItem(DecayMethod::GivenHalfLife),
      .fallbackItem = listItem(DecayMethod::GivenHalfLife),
@@ -141,7 +219,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .items = ItemList::Method},
     {.input = Input::HalfLife1,
      .kind = K::Number,
-     .text = &F::halfLife1Text,
      .value = &V::HalfLife1,
      .startUpText = "8.0207",
      .fallback = 0,
@@ -151,7 +228,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .unitList = Input::HalfLife1Unit},
     {.input = Input::HalfLife1Unit,
      .kind = K::List,
-     .item = &F::halfLife1Unit,
      .value = &V::HalfLife1Unit,
      .startUpItem = listItem(TimeUnit::Days),
      .fallbackItem = listItem(TimeUnit::Days),
@@ -161,7 +237,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .items = ItemList::HalfLife},
     {.input = Input::Percent1,
      .kind = K::Number,
-     .text = &F::percent1Text,
      .value = &V::Percent1,
      .startUpText = "100",
      .fallback = 100,
@@ -171,7 +246,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .unit = "%"},
     {.input = Input::HalfLife2,
      .kind = K::Number,
-     .text = &F::halfLife2Text,
      .value = &V::HalfLife2,
      .startUpText = "30.07",
      .fallback = 30.07,
@@ -181,7 +255,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .unitList = Input::HalfLife2Unit},
     {.input = Input::HalfLife2Unit,
      .kind = K::List,
-     .item = &F::halfLife2Unit,
      .value = &V::HalfLife2Unit,
      .startUpItem = listItem(TimeUnit::Years),
      .fallbackItem = listItem(TimeUnit::Years),
@@ -192,7 +265,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
     // An unreadable second share counts as 100 %, as the first does.
     {.input = Input::Percent2,
      .kind = K::Number,
-     .text = &F::percent2Text,
      .value = &V::Percent2,
      .startUpText = "0",
      .fallback = 100,
@@ -203,13 +275,11 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
     // Where time point 1 starts depends on today's date: the window starts it on the accident day.
     {.input = Input::FirstPointDay,
      .kind = K::DayOffset,
-     .day = &F::firstPointDay,
      .value = &V::FirstPointDay,
      .title = "時間指定１",
      .batchName = "date1"},
     {.input = Input::FirstReading,
      .kind = K::Number,
-     .text = &F::firstReadingText,
      .value = &V::FirstReading,
      .startUpText = "0.15",
      .fallback = 0.05,
@@ -218,7 +288,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .unitList = Input::FirstReadingUnit},
     {.input = Input::FirstReadingUnit,
      .kind = K::List,
-     .item = &F::firstReadingUnit,
      .value = &V::FirstReadingUnit,
      .startUpItem = listItem(DoseRateUnit::MicroSvPerHour),
      .fallbackItem = listItem(DoseRateUnit::MicroSvPerHour),
@@ -227,13 +296,11 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .items = ItemList::DoseRate},
     {.input = Input::SecondPointDay,
      .kind = K::DayOffset,
-     .day = &F::secondPointDay,
      .value = &V::SecondPointDay,
      .title = "時間指定２",
      .batchName = "date2"},
     {.input = Input::SecondReading,
      .kind = K::Number,
-     .text = &F::secondReadingText,
      .value = &V::SecondReading,
      .startUpText = "0.1",
      .fallback = 0.05,
@@ -243,7 +310,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .unitList = Input::SecondReadingUnit},
     {.input = Input::SecondReadingUnit,
      .kind = K::List,
-     .item = &F::secondReadingUnit,
      .value = &V::SecondReadingUnit,
      .startUpItem = listItem(DoseRateUnit::MicroSvPerHour),
      .fallbackItem = listItem(DoseRateUnit::MicroSvPerHour),
@@ -253,8 +319,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .items = ItemList::DoseRate},
     {.input = Input::StayEnd,
      .kind = K::OptionalDayOffset,
-     .text = &F::stayEndText,
-     .checked = &F::stayEndChecked,
      .value = &V::StayEndOffset,
      .given = &V::StayEndChecked,
      .fallback = 0,
@@ -263,7 +327,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
     // An unreadable background counts as 0.04 μSv/h, not as the field's start-up 0.05.
     {.input = Input::Background,
      .kind = K::Number,
-     .text = &F::backgroundText,
      .value = &V::BackgroundMicroSvPerHour,
      .startUpText = "0.05",
      .fallback = 0.04,
@@ -274,7 +337,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
     // the excess rate at which the added radioactivity counts as gone.
     {.input = Input::Threshold,
      .kind = K::Number,
-     .text = &F::thresholdText,
      .value = &V::ThresholdFraction,
      .startUpText = "0.0001",
      .fallback = 0.0001,
@@ -282,7 +344,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .batchName = "threshold"},
     {.input = Input::Age,
      .kind = K::WholeNumber,
-     .text = &F::ageText,
      .value = &V::AgeYears,
      .startUpText = "20",
      .fallback = 20,
@@ -292,7 +353,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
     // With no button checked the sex counts as female.
     {.input = Input::Sex,
      .kind = K::List,
-     .item = &F::sexItem,
      .value = &V::PersonSex,
      .startUpItem = listItem(Sex::Male),
      .fallbackItem = listItem(Sex::Female),
@@ -301,29 +361,25 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .items = ItemList::Sex},
     {.input = Input::LifeExpectancy,
      .kind = K::Number,
-     .text = &F::lifeExpectancyText,
      .value = &V::LifeExpectancyYears,
      .startUpText = "58.87",
      .fallback = 58.87,
      .title = "推定余命",
      .batchName = "life_expectancy",
      .unit = nameOf(TimeUnit::Years)},
-    amount(Input::IodineVegetables, &F::iodineVegetablesText, &Food::iodineVegetables,
-           "ヨウ素131 野菜(Bq/kg)", "iodine_vegetables"),
-    amount(Input::IodineWater, &F::iodineWaterText, &Food::iodineWater, "ヨウ素131 水(Bq/kg)",
-           "iodine_water"),
-    amount(Input::CaesiumVegetables, &F::caesiumVegetablesText, &Food::caesiumVegetables,
-           "セシウム137 野菜(Bq/kg)", "caesium_vegetables"),
-    amount(Input::CaesiumWater, &F::caesiumWaterText, &Food::caesiumWater, "セシウム137 水(Bq/kg)",
-           "caesium_water"),
-    amount(Input::PlutoniumVegetables, &F::plutoniumVegetablesText, &Food::plutoniumVegetables,
-           "プルトニウム 野菜(Bq/kg)", "plutonium_vegetables"),
-    amount(Input::PlutoniumWater, &F::plutoniumWaterText, &Food::plutoniumWater,
-           "プルトニウム 水(Bq/kg)", "plutonium_water"),
+    amount(Input::IodineVegetables, &Food::iodineVegetables, "ヨウ素131 野菜(Bq/kg)",
+           "iodine_vegetables"),
+    amount(Input::IodineWater, &Food::iodineWater, "ヨウ素131 水(Bq/kg)", "iodine_water"),
+    amount(Input::CaesiumVegetables, &Food::caesiumVegetables, "セシウム137 野菜(Bq/kg)",
+           "caesium_vegetables"),
+    amount(Input::CaesiumWater, &Food::caesiumWater, "セシウム137 水(Bq/kg)", "caesium_water"),
+    amount(Input::PlutoniumVegetables, &Food::plutoniumVegetables, "プルトニウム 野菜(Bq/kg)",
+           "plutonium_vegetables"),
+    amount(Input::PlutoniumWater, &Food::plutoniumWater, "プルトニウム 水(Bq/kg)",
+           "plutonium_water"),
     // Blank is a day spent wholly outdoors, as is a factor of 1.
     {.input = Input::HoursOutdoors,
      .kind = K::Option,
-     .text = &F::hoursOutdoorsText,
      .value = &V::HoursOutdoors,
      .fallback = HoursPerDay,
      .least = 0,
@@ -333,7 +389,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .unit = "時間/日"},
     {.input = Input::Shielding,
      .kind = K::Option,
-     .text = &F::shieldingText,
      .value = &V::ShieldingFactor,
      .fallback = 1,
      .least = 0,
@@ -342,7 +397,6 @@ inline constexpr std::array<InputDescription, InputCount> Inputs{{
      .batchName = "shielding"},
     {.input = Input::FoodCoefficients,
      .kind = K::List,
-     .item = &F::foodCoefficientsItem,
      .value = &V::FoodCoefficientChoice,
      .startUpItem = listItem(FoodCoefficients::Adult),
      .fallbackItem = listItem(FoodCoefficients::Adult),
@@ -367,7 +421,7 @@ template <typename Enum> constexpr Enum listChoice(Input list, int index) {
 
 // Whether the input is typed as a text, which may not read.
 constexpr bool hasText(const InputDescription& input) {
-    return input.text != nullptr;
+    return partsOf(input.kind).text;
 }
 
 // Whether an option's text reads: blank (the option off) or a number within its range.

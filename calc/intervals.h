@@ -3,7 +3,7 @@
 // weeks, one year, the remaining lifetime and the years until 15, with the natural background
 // added into each, and the dose rate on the last day of stay.
 #include "calc/decay.h"
-#include "calc/types.h"
+#include "calc/inputs.h"
 
 #include <string>
 

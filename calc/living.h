@@ -3,7 +3,7 @@
 // spends part of the day indoors behind a building's shielding, and the choices the program
 // offers with their sources. The readings, the natural background and every dose rate stay the
 // outdoor figures; only the dose from contamination is weighed.
-#include "calc/types.h"
+#include "calc/inputs.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // report give (the manual says the same at length). A figure without a recorded source says so.
 // The living conditions change which coefficients and factors a calculation uses, so a
 // calculation's sources are named for its settings; the About box names them for every setting.
-#include "calc/types.h"
+#include "calc/inputs.h"
 
 #include <string>
 #include <vector>

@@ -96,38 +96,6 @@ struct FoodContamination {
     double plutoniumVegetables = 0, plutoniumWater = 0;
 };
 
-// Every input of one calculation, read afresh at each press of the calculation button; readings
-// and half-lives as typed, in their units. Fields the chosen method does not read have no meaning.
-// What each holds when its field does not read is in the table of inputs (calc/inputs.h).
-struct ExposureInputs {
-    DecayMethod Method{};
-    std::int32_t AgeYears{};
-    Sex PersonSex{};
-    double LifeExpectancyYears{};
-    double BackgroundMicroSvPerHour{};
-    double ThresholdFraction{};
-    double FirstReading{};
-    DoseRateUnit FirstReadingUnit{};
-    double SecondReading{};
-    DoseRateUnit SecondReadingUnit{};
-    double HalfLife1{};
-    TimeUnit HalfLife1Unit{};
-    double HalfLife2{};
-    TimeUnit HalfLife2Unit{};
-    double Percent1{};
-    double Percent2{};
-    bool StayEndChecked{};
-    double StayEndOffset{}; // days from today, fractions allowed
-    std::int32_t FirstPointDay{};
-    std::int32_t SecondPointDay{};
-    FoodContamination Food;
-    // The living conditions: hours a day spent outdoors and the fraction of the outdoor dose rate
-    // received indoors. A day wholly outdoors (24 hours, or a factor of 1) corrects nothing.
-    double HoursOutdoors = HoursPerDay;
-    double ShieldingFactor = 1;
-    FoodCoefficients FoodCoefficientChoice{};
-};
-
 // Outputs of one calculation: interval doses in mSv (background included), the stay-end rate in
 // mSv/h above background, food doses in Sv per year, risks in percent.
 struct ExposureResults {

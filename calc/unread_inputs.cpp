@@ -36,7 +36,7 @@ bool isRead(const InputDescription& input, const ExposureInputs& used) {
 std::vector<UnreadInput> unreadInputs(const CalculationFields& fields, const ExposureInputs& used) {
     std::vector<UnreadInput> unread;
     for (const InputDescription& input : Inputs)
-        if (hasText(input) && isRead(input, used) && !readsAsText(input, fields.*input.text))
+        if (hasText(input) && isRead(input, used) && !readsAsText(input, fields[input.input].text))
             unread.push_back({input.input, numberRead(input, used)});
     return unread;
 }

@@ -3,6 +3,7 @@
 #include "cases/case_file.h"
 
 #include "batch/csv_reader.h"
+#include "batch/input_cells.h"
 #include "batch/input_file.h"
 #include "batch/input_rows.h"
 #include "batch/output_file.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -27,104 +27,17 @@
 namespace cases {
 namespace {
 
-namespace chrono = std::chrono;
 using calc::InputDescription;
 using calc::InputKind;
 
 constexpr std::int64_t SavedRowNumber = 2;
 
-// A saved number is written as the batch writes its figures.
-using batch::numberText;
-
-std::string twoDigits(unsigned value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-// "2024-06-01"; the batch reads years of four digits.
-std::string dateText(chrono::year_month_day date) {
-    const std::string year = std::to_string(static_cast<int>(date.year()));
-    return std::string(4 - std::min<std::size_t>(year.size(), 4), '0') + year + "-" +
-           twoDigits(static_cast<unsigned>(date.month())) + "-" +
-           twoDigits(static_cast<unsigned>(date.day()));
-}
-
-// Offsets beyond this many days lie past the years a cell's date may have.
-constexpr double DateOffsetLimit = 4'000'000;
-
-result::Result<std::string> dateCell(const InputDescription& input, chrono::year_month_day today,
-                                     double offset) {
-    const auto outOfRange = [&input] {
-        return result::Failure{std::string(input.title) +
-                               ": 日付が1年から9999年までの範囲にありません"};
-    };
-    if (!(std::fabs(offset) < DateOffsetLimit))
-        return outOfRange();
-    const chrono::year_month_day date(chrono::sys_days(today) +
-                                      chrono::days(static_cast<std::int32_t>(offset)));
-    if (date.year() < chrono::year(1) || date.year() > chrono::year(9999))
-        return outOfRange();
-    return dateText(date);
-}
-
-// Whether the batch reads a number cell as it stands: empty, or a number of the input's kind.
-bool readsAsItStands(const InputDescription& input, const std::string& text) {
-    if (text.empty())
-        return true;
-    return input.kind == InputKind::WholeNumber ? calc::parseInteger(text).has_value()
-                                                : calc::parseNumber(text).has_value();
-}
-
-// The cell of a number: its text when the batch reads it as the calculation did; otherwise the
-// value the calculation used. An empty field stays empty only where the batch reads an empty cell
-// as the calculation reads an empty field: for a contamination, which is then none; elsewhere the
-// batch would look the value up (the life expectancy) or the window used a default.
-std::string numberCell(const InputDescription& input, const std::string& text,
-                       const calc::ExposureInputs& read) {
-    const bool keepsEmpty = input.kind == InputKind::Amount;
-    if ((!text.empty() || keepsEmpty) && readsAsItStands(input, text))
-        return text;
-    return numberText(calc::numberRead(input, read));
-}
-
-result::Result<std::string> inputCell(const InputDescription& input, const Case& inputs,
-                                      const calc::ExposureInputs& read) {
-    switch (input.kind) {
-    case InputKind::Number:
-    case InputKind::WholeNumber:
-    case InputKind::Amount:
-        return numberCell(input, inputs.fields.*input.text, read);
-    case InputKind::Option: {
-        // Blank is the option off, which the batch reads as the calculation does.
-        const std::string& text = inputs.fields.*input.text;
-        if (calc::optionReads(input, text))
-            return text;
-        return numberText(calc::numberRead(input, read));
-    }
-    case InputKind::List: {
-        const std::span<const char* const> names = batch::listNamesOf(input.items).japanese;
-        return std::string(calc::itemName(names, calc::itemRead(input, read)).value_or(""));
-    }
-    case InputKind::DayOffset:
-        return dateCell(input, inputs.today, calc::numberRead(input, read));
-    case InputKind::OptionalDayOffset: {
-        if (!(read.*input.given))
-            return std::string();
-        const double offset = calc::numberRead(input, read);
-        if (offset != std::floor(offset))
-            return result::Failure{std::string(input.title) + ": 日数「" +
-                                   inputs.fields.*input.text + "」は日付で表せません"};
-        return dateCell(input, inputs.today, offset);
-    }
-    }
-    return std::string();
-}
-
 // What the batch read back for an input, for a message.
 std::string valueText(const InputDescription& input, const calc::CalculationFields& fields,
                       const calc::ExposureInputs& read) {
-    if (input.kind != InputKind::OptionalDayOffset && input.text != nullptr)
-        return fields.*input.text;
-    return numberText(calc::numberRead(input, read));
+    if (input.kind != InputKind::OptionalDayOffset && calc::hasText(input))
+        return fields[input.input].text;
+    return batch::numberText(calc::numberRead(input, read));
 }
 
 bool hasColumn(const batch::Header& header, const InputDescription* input) {
@@ -149,8 +62,8 @@ std::string replacedTextError(const batch::Header& header, const std::vector<std
     for (std::size_t i = 0; i < header.columns.size(); ++i) {
         const InputDescription* input = header.columns[i]->input;
         if (input != nullptr && input->kind != InputKind::OptionalDayOffset &&
-            input->text != nullptr && cells[i] != inputs.fields.*input->text)
-            return std::string(input->title) + ": 「" + inputs.fields.*input->text +
+            calc::hasText(*input) && cells[i] != inputs.fields[input->input].text)
+            return std::string(input->title) + ": 「" + inputs.fields[input->input].text +
                    "」は数値として読めないため書けません";
     }
     return "計算の結果が変わるため書けません";
@@ -485,7 +398,8 @@ result::Result<std::vector<std::string>> caseCells(const batch::Header& header,
                                                                            : std::string());
             continue;
         }
-        result::Result<std::string> cell = inputCell(*column->input, inputs, read);
+        result::Result<std::string> cell = batch::fieldCell(
+            *column->input, inputs.fields[column->input->input], read, inputs.today);
         if (!cell)
             return result::Failure{cell.error()};
         cells.push_back(std::move(cell).value());

@@ -118,7 +118,7 @@ class InputRows {
             return in_.StayEndChecked;
         default:
             return input.kind != calc::InputKind::Amount ||
-                   !calc::isBlank(done_.fields.*input.text);
+                   !calc::isBlank(done_.fields[input.input].text);
         }
     }
 
@@ -187,8 +187,8 @@ class InputRows {
 // The first-year risk is titled as the window's label beside it reads for the age and sex of the
 // calculation: differently for a child.
 std::string firstYearRiskTitle(const CompletedCalculation& done) {
-    const result::Result<calc::LifeExpectancyLookup> lookup =
-        calc::lookUpLifeExpectancy(done.fields.ageText, done.outcome.inputs.PersonSex);
+    const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
+        done.fields[calc::Input::Age].text, done.outcome.inputs.PersonSex);
     return lookup ? lookup->firstYearRiskCaption : calc::outputTitle(Output::FirstYearRisk);
 }
 
@@ -245,7 +245,7 @@ Section foodSection(const CompletedCalculation& done, const ShownRows& shown) {
          Output::PlutoniumFoodDoseUnit},
     };
     const auto entered = [&done](calc::Input input) {
-        return !calc::isBlank(done.fields.*calc::describe(input).text);
+        return !calc::isBlank(done.fields[input].text);
     };
     Section food{"食品による内部被曝(年間実効線量)", Placement::Right, {}, {}};
     for (const Nuclide& nuclide : Nuclides) {

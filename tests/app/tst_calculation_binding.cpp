@@ -27,8 +27,8 @@ namespace {
 // window, so that a field the window gathers from the wrong control shows up.
 calc::CalculationFields freshStartFields(const MainWindow& form) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.firstPointDay = form.state().FirstPointDay;
-    fields.secondPointDay = form.state().SecondPointDay;
+    fields[calc::Input::FirstPointDay].day = form.state().FirstPointDay;
+    fields[calc::Input::SecondPointDay].day = form.state().SecondPointDay;
     fields.accidentDay = form.state().FirstPointDay; // time point 1 starts on the accident day
     const QDate today = guitest::fixedToday();
     fields.today = std::chrono::year(today.year()) / today.month() / today.day();
@@ -274,9 +274,9 @@ void CalculationBindingTest::derivedSharesAreNotComplemented() {
     // Each share shows the calculation's own text; complementing one would rewrite it as 100
     // minus the other (56.8 for the solved 56.7999).
     calc::CalculationFields fields = freshStartFields(f.form);
-    fields.method = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
-    fields.firstReadingText = "1";
-    fields.secondReadingText = "0.5";
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
+    fields[calc::Input::FirstReading].text = "1";
+    fields[calc::Input::SecondReading].text = "0.5";
     const calc::CalculationOutcome expected = calc::runCalculation(fields, {});
     const calc::ShownResults shown(expected.writes);
     QCOMPARE(f.text("Edit34"), QString::fromStdString(*shown[calc::Output::Percent1].text));

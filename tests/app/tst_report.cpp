@@ -554,7 +554,7 @@ void ReportTest::datesCountFromStartUpAcrossMidnight() {
     f.click("Button4");
     QVERIFY(f.desktop.messages.isEmpty());
     QVERIFY(f.desktop.errors.isEmpty());
-    QCOMPARE(f.form.state().LastCompleted->fields.firstPointDay, -12);
+    QCOMPARE(f.form.state().LastCompleted->fields[calc::Input::FirstPointDay].day, -12);
 
     f.desktop.setNow({QDate(2024, 6, 3), QTime(0, 30)});
     f.action("CopyResultAction")->trigger();

@@ -53,18 +53,19 @@ std::string errorOf(const result::Result<batch::RowReading>& row) {
 // A value of the gathered fields, as text, to compare with the expected one.
 using FieldValue = std::function<std::string(const CalculationFields&)>;
 
-FieldValue textOf(std::string CalculationFields::*member) {
-    return [member](const CalculationFields& f) { return f.*member; };
+FieldValue textOf(calc::Input input) {
+    return [input](const CalculationFields& f) { return f[input].text; };
 }
-FieldValue itemOf(int CalculationFields::*member) {
-    return [member](const CalculationFields& f) { return std::to_string(f.*member); };
+FieldValue itemOf(calc::Input input) {
+    return [input](const CalculationFields& f) { return std::to_string(f[input].item); };
 }
-FieldValue dayOf(std::int32_t CalculationFields::*member) {
-    return [member](const CalculationFields& f) { return std::to_string(f.*member); };
+FieldValue dayOf(calc::Input input) {
+    return [input](const CalculationFields& f) { return std::to_string(f[input].day); };
 }
 FieldValue stayEnd() {
     return [](const CalculationFields& f) {
-        return f.stayEndChecked ? "checked " + f.stayEndText : "clear";
+        return f[calc::Input::StayEnd].checked ? "checked " + f[calc::Input::StayEnd].text
+                                               : "clear";
     };
 }
 
@@ -89,45 +90,40 @@ INSTANTIATE_TEST_SUITE_P(
     Columns, CellsThatRead,
     testing::Values(
         ReadCase{"FullWidthNumberHandedOnUnchanged", "reading1", "０．２",
-                 textOf(&CalculationFields::firstReadingText), "０．２"},
+                 textOf(calc::Input::FirstReading), "０．２"},
         ReadCase{"SpacesAroundANumberKept", "時間指定１ 放射線量", " 0.2 ",
-                 textOf(&CalculationFields::firstReadingText), " 0.2 "},
-        ReadCase{"ExponentNumber", "iodine_water", "1.5e3",
-                 textOf(&CalculationFields::iodineWaterText), "1.5e3"},
-        ReadCase{"FullWidthAge", "年齢", "７", textOf(&CalculationFields::ageText), "７"},
-        ReadCase{"AsciiMethod", "method", "two-point-mix", itemOf(&CalculationFields::method), "4"},
-        ReadCase{"JapaneseMethod", "計算方法", "減衰なし", itemOf(&CalculationFields::method), "0"},
-        ReadCase{"EmptyMethodKeepsTheStartUpItem", "method", "", itemOf(&CalculationFields::method),
-                 "2"},
-        ReadCase{"WindowRateUnit", "reading1_unit", "nGy/h",
-                 itemOf(&CalculationFields::firstReadingUnit), "4"},
+                 textOf(calc::Input::FirstReading), " 0.2 "},
+        ReadCase{"ExponentNumber", "iodine_water", "1.5e3", textOf(calc::Input::IodineWater),
+                 "1.5e3"},
+        ReadCase{"FullWidthAge", "年齢", "７", textOf(calc::Input::Age), "７"},
+        ReadCase{"AsciiMethod", "method", "two-point-mix", itemOf(calc::Input::Method), "4"},
+        ReadCase{"JapaneseMethod", "計算方法", "減衰なし", itemOf(calc::Input::Method), "0"},
+        ReadCase{"EmptyMethodKeepsTheStartUpItem", "method", "", itemOf(calc::Input::Method), "2"},
+        ReadCase{"WindowRateUnit", "reading1_unit", "nGy/h", itemOf(calc::Input::FirstReadingUnit),
+                 "4"},
         ReadCase{"AsciiMicroRateUnit", "reading2_unit", "uSv/h",
-                 itemOf(&CalculationFields::secondReadingUnit), "1"},
+                 itemOf(calc::Input::SecondReadingUnit), "1"},
         ReadCase{"JapaneseTimeUnit", "核種１ 半減期の単位", "年",
-                 itemOf(&CalculationFields::halfLife1Unit), "2"},
-        ReadCase{"AsciiTimeUnit", "half_life2_unit", "hours",
-                 itemOf(&CalculationFields::halfLife2Unit), "0"},
-        ReadCase{"JapaneseSex", "性別", "女", itemOf(&CalculationFields::sexItem), "1"},
-        ReadCase{"AsciiSex", "sex", "male", itemOf(&CalculationFields::sexItem), "0"},
-        ReadCase{"DateYesterday", "date1", "2024-05-31", dayOf(&CalculationFields::firstPointDay),
-                 "-1"},
-        ReadCase{"SlashDateTomorrow", "date1", "2024/6/2", dayOf(&CalculationFields::firstPointDay),
-                 "1"},
-        ReadCase{"LeapDay", "date2", "2024-02-29", dayOf(&CalculationFields::secondPointDay),
-                 "-93"},
-        ReadCase{"EmptySecondDateIsToday", "date2", "", dayOf(&CalculationFields::secondPointDay),
+                 itemOf(calc::Input::HalfLife1Unit), "2"},
+        ReadCase{"AsciiTimeUnit", "half_life2_unit", "hours", itemOf(calc::Input::HalfLife2Unit),
                  "0"},
+        ReadCase{"JapaneseSex", "性別", "女", itemOf(calc::Input::Sex), "1"},
+        ReadCase{"AsciiSex", "sex", "male", itemOf(calc::Input::Sex), "0"},
+        ReadCase{"DateYesterday", "date1", "2024-05-31", dayOf(calc::Input::FirstPointDay), "-1"},
+        ReadCase{"SlashDateTomorrow", "date1", "2024/6/2", dayOf(calc::Input::FirstPointDay), "1"},
+        ReadCase{"LeapDay", "date2", "2024-02-29", dayOf(calc::Input::SecondPointDay), "-93"},
+        ReadCase{"EmptySecondDateIsToday", "date2", "", dayOf(calc::Input::SecondPointDay), "0"},
         ReadCase{"EmptyNumberTheMethodDoesNotReadIsAnEmptyField", "reading2", "",
-                 textOf(&CalculationFields::secondReadingText), ""},
-        ReadCase{"EmptyFoodIsAnEmptyField", "caesium_water", "",
-                 textOf(&CalculationFields::caesiumWaterText), ""},
+                 textOf(calc::Input::SecondReading), ""},
+        ReadCase{"EmptyFoodIsAnEmptyField", "caesium_water", "", textOf(calc::Input::CaesiumWater),
+                 ""},
         ReadCase{"EmptyLifeExpectancyKeepsTheStartUpValue", "life_expectancy", "",
-                 textOf(&CalculationFields::lifeExpectancyText), "58.87"},
+                 textOf(calc::Input::LifeExpectancy), "58.87"},
         ReadCase{"StayEndChecksTheBox", "最終滞在日", "2024-06-11", stayEnd(), "checked 10"},
         ReadCase{"StayEndInThePast", "stay_end", "2024-05-22", stayEnd(), "checked -10"},
         ReadCase{"EmptyStayEndLeavesTheBoxClear", "stay_end", "", stayEnd(), "clear"},
         ReadCase{"GivenLifeExpectancyKept", "life_expectancy", "40.5",
-                 textOf(&CalculationFields::lifeExpectancyText), "40.5"}),
+                 textOf(calc::Input::LifeExpectancy), "40.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -176,11 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Entering one share of a nuclide mix writes the rest to 100 into the other, in column order.
 TEST(MixShares, EachShareEnteredWritesTheOthersComplement) {
-    EXPECT_EQ(readRow({"percent1"}, {"60"})->fields.percent2Text, "40");
-    EXPECT_EQ(readRow({"核種2 割合(%)"}, {"30"})->fields.percent1Text, "70");
+    EXPECT_EQ(readRow({"percent1"}, {"60"})->fields[calc::Input::Percent2].text, "40");
+    EXPECT_EQ(readRow({"核種2 割合(%)"}, {"30"})->fields[calc::Input::Percent1].text, "70");
     const result::Result<batch::RowReading> both = readRow({"percent1", "percent2"}, {"60", "30"});
-    EXPECT_EQ(both->fields.percent1Text, "70");
-    EXPECT_EQ(both->fields.percent2Text, "30");
+    EXPECT_EQ(both->fields[calc::Input::Percent1].text, "70");
+    EXPECT_EQ(both->fields[calc::Input::Percent2].text, "30");
 }
 
 // An empty share beside a given one gets its complement, in either column order.
@@ -192,8 +188,8 @@ TEST(MixShares, AnEmptyShareIsTheRestOfTheOther) {
          }) {
         const result::Result<batch::RowReading> row = readRow(titles, cells);
         ASSERT_EQ(utf8(errorOf(row)), utf8(""));
-        EXPECT_EQ(row->fields.percent1Text, "30");
-        EXPECT_EQ(row->fields.percent2Text, "70");
+        EXPECT_EQ(row->fields[calc::Input::Percent1].text, "30");
+        EXPECT_EQ(row->fields[calc::Input::Percent2].text, "70");
     }
 }
 
@@ -318,7 +314,7 @@ TEST(OtherColumns, KeptCellsComeInTheOrderAsked) {
             .read(std::vector<std::string>{"東京", "p", "=1", "30"}, 2, row);
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(utf8(row.kept), utf8(std::vector<std::string>{"=1", "東京"}));
-    EXPECT_EQ(row.fields.ageText, "30");
+    EXPECT_EQ(row.fields[calc::Input::Age].text, "30");
 }
 
 // The output line of a refused row names it by its id and carries its kept cells, whether the
@@ -374,13 +370,15 @@ TEST(RowDefaults, AnEmptyRowHasTheStartUpValuesExceptItsEmptyFields) {
     ASSERT_EQ(errorOf(row), "");
     EXPECT_EQ(row->id, "p1");
     CalculationFields expected = calc::startUpFields();
-    expected.firstPointDay = AccidentDayOffset;
-    EXPECT_EQ(row->fields.firstReadingText, expected.firstReadingText);
-    EXPECT_EQ(row->fields.halfLife1Text, expected.halfLife1Text);
-    EXPECT_EQ(row->fields.lifeExpectancyText, "58.87");
-    EXPECT_EQ(row->fields.firstPointDay, expected.firstPointDay);
-    EXPECT_EQ(row->fields.secondPointDay, 0);
-    EXPECT_FALSE(row->fields.stayEndChecked);
+    expected[calc::Input::FirstPointDay].day = AccidentDayOffset;
+    EXPECT_EQ(row->fields[calc::Input::FirstReading].text,
+              expected[calc::Input::FirstReading].text);
+    EXPECT_EQ(row->fields[calc::Input::HalfLife1].text, expected[calc::Input::HalfLife1].text);
+    EXPECT_EQ(row->fields[calc::Input::LifeExpectancy].text, "58.87");
+    EXPECT_EQ(row->fields[calc::Input::FirstPointDay].day,
+              expected[calc::Input::FirstPointDay].day);
+    EXPECT_EQ(row->fields[calc::Input::SecondPointDay].day, 0);
+    EXPECT_FALSE(row->fields[calc::Input::StayEnd].checked);
 }
 
 // The window looks the life expectancy up whenever age or sex changes; its start-up text is not
@@ -400,8 +398,8 @@ TEST_P(LifeExpectancyLookUp, IsTheWindowsLookUpOfAgeAndSex) {
     ASSERT_EQ(errorOf(row), "");
     const auto lookup = calc::lookUpLifeExpectancy(GetParam().ageText, GetParam().sex);
     ASSERT_TRUE(lookup.ok());
-    EXPECT_EQ(row->fields.lifeExpectancyText, lookup->remainingYears);
-    EXPECT_NE(row->fields.lifeExpectancyText, "58.87");
+    EXPECT_EQ(row->fields[calc::Input::LifeExpectancy].text, lookup->remainingYears);
+    EXPECT_NE(row->fields[calc::Input::LifeExpectancy].text, "58.87");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -421,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowDefaults, EmptySexCellChangesNothing) {
-    EXPECT_EQ(readRow({"sex"}, {""})->fields.lifeExpectancyText, "58.87");
+    EXPECT_EQ(readRow({"sex"}, {""})->fields[calc::Input::LifeExpectancy].text, "58.87");
 }
 
 TEST(RowDefaults, AGivenLifeExpectancyNeedsNoLookUp) {

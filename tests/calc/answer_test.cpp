@@ -31,11 +31,11 @@ CalculationFields readingOf(double microSvPerHour, std::int32_t daysBeforeToday,
                             std::string halfLifeYears, int age) {
     CalculationFields fields = test::startUpFields();
     fields.today = Today;
-    fields.firstReadingText = std::to_string(microSvPerHour);
-    fields.firstPointDay = -daysBeforeToday;
-    fields.halfLife1Text = std::move(halfLifeYears);
-    fields.halfLife1Unit = static_cast<int>(TimeUnit::Years);
-    fields.ageText = std::to_string(age);
+    fields[Input::FirstReading].text = std::to_string(microSvPerHour);
+    fields[Input::FirstPointDay].day = -daysBeforeToday;
+    fields[Input::HalfLife1].text = std::move(halfLifeYears);
+    fields[Input::HalfLife1Unit].item = static_cast<int>(TimeUnit::Years);
+    fields[Input::Age].text = std::to_string(age);
     return fields;
 }
 
@@ -83,16 +83,16 @@ std::vector<ClosedFormCase> closedFormCases() {
                      decayingIntegral(r, caesium137, 0, Year), std::nullopt});
 
     CalculationFields constant = readingOf(0.3, 400, "30.07", 5);
-    constant.method = static_cast<int>(DecayMethod::NoDecay);
+    constant[Input::Method].item = static_cast<int>(DecayMethod::NoDecay);
     cases.push_back(
         {"no decay", constant, excessOf(0.3) * 24 * Year, excessOf(0.3) * 24 * 13 * Year});
 
     CalculationFields mix = readingOf(0.5, 100, "2.0652", 0);
-    mix.method = static_cast<int>(DecayMethod::NuclideMix);
-    mix.percent1Text = "40";
-    mix.percent2Text = "60";
-    mix.halfLife2Text = "30.07";
-    mix.halfLife2Unit = static_cast<int>(TimeUnit::Years);
+    mix[Input::Method].item = static_cast<int>(DecayMethod::NuclideMix);
+    mix[Input::Percent1].text = "40";
+    mix[Input::Percent2].text = "60";
+    mix[Input::HalfLife2].text = "30.07";
+    mix[Input::HalfLife2Unit].item = static_cast<int>(TimeUnit::Years);
     const auto twoNuclides = [](double rate, double a, double b) {
         return 0.4 * decayingIntegral(rate, 2.0652 * Year, a, b) +
                0.6 * decayingIntegral(rate, 30.07 * Year, a, b);
@@ -102,8 +102,8 @@ std::vector<ClosedFormCase> closedFormCases() {
 
     // Eight hours outdoors, a wooden house letting through 0.4: a day's dose is 0.6 of outdoors'.
     CalculationFields wooden = readingOf(0.25, 0, "30.07", 4);
-    wooden.hoursOutdoorsText = "8";
-    wooden.shieldingText = "0.4";
+    wooden[Input::HoursOutdoors].text = "8";
+    wooden[Input::Shielding].text = "0.4";
     const double woodenFactor = (8 + 16 * 0.4) / 24;
     cases.push_back({"living conditions", wooden,
                      woodenFactor * decayingIntegral(r, caesium137, 0, Year),
@@ -111,29 +111,29 @@ std::vector<ClosedFormCase> closedFormCases() {
 
     // Food is part of the coming year only: 100 Bq/kg of caesium-137 in vegetables, 0.1424436 mSv.
     CalculationFields food = readingOf(0.25, 0, "30.07", 4);
-    food.caesiumVegetablesText = "100";
+    food[Input::CaesiumVegetables].text = "100";
     cases.push_back({"food in the coming year only", food,
                      decayingIntegral(r, caesium137, 0, Year) + 0.1424436,
                      decayingIntegral(r, caesium137, 0, 14 * Year)});
 
     // A last day of stay 100 days from today ends the added dose there.
     CalculationFields leaving = readingOf(0.25, 0, "30.07", 4);
-    leaving.stayEndChecked = true;
-    leaving.stayEndText = "100";
+    leaving[Input::StayEnd].checked = true;
+    leaving[Input::StayEnd].text = "100";
     cases.push_back({"last day of stay", leaving, decayingIntegral(r, caesium137, 0, 100),
                      decayingIntegral(r, caesium137, 0, 100)});
 
     // Iodine read today: the threshold ends the excess once it has fallen to ThresholdExcess, so
     // the whole dose is R · 24 · T / ln 2 · (1 − ThresholdExcess / R).
     CalculationFields iodine = readingOf(0.25, 0, "30.07", 4);
-    iodine.halfLife1Text = "8.0207";
-    iodine.halfLife1Unit = static_cast<int>(TimeUnit::Days);
+    iodine[Input::HalfLife1].text = "8.0207";
+    iodine[Input::HalfLife1Unit].item = static_cast<int>(TimeUnit::Days);
     const double iodineWhole = r * 24 * iodineDays / std::numbers::ln2 * (1 - ThresholdExcess / r);
     cases.push_back({"threshold ends the dose", iodine, iodineWhole, iodineWhole});
 
     // Iodine read on the accident day years ago: gone long before today.
     CalculationFields oldIodine = iodine;
-    oldIodine.firstPointDay = -5756;
+    oldIodine[Input::FirstPointDay].day = -5756;
     cases.push_back({"gone before today", oldIodine, 0, 0});
     return cases;
 }
@@ -169,32 +169,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnswerClosedForms, testing::ValuesIn(closedFormC
 TEST(AnswerIdentity, ComingYearIsTheAnnualRowWithoutItsNaturalPartPlusFood) {
     const std::function<void(CalculationFields&)> variants[] = {
         [](CalculationFields&) {}, // iodine: the threshold ends it within the year
-        [](CalculationFields& f) { f.halfLife1Text = "30.07"; },
-        [](CalculationFields& f) { f.method = static_cast<int>(DecayMethod::NoDecay); },
+        [](CalculationFields& f) { f[Input::HalfLife1].text = "30.07"; },
         [](CalculationFields& f) {
-            f.method = static_cast<int>(DecayMethod::NuclideMix);
-            f.percent1Text = "30";
-            f.percent2Text = "70";
+            f[Input::Method].item = static_cast<int>(DecayMethod::NoDecay);
         },
         [](CalculationFields& f) {
-            f.method = static_cast<int>(DecayMethod::TwoPointInterpolation);
-            f.secondPointDay = 60;
-            f.secondReadingText = "0.2";
+            f[Input::Method].item = static_cast<int>(DecayMethod::NuclideMix);
+            f[Input::Percent1].text = "30";
+            f[Input::Percent2].text = "70";
         },
         [](CalculationFields& f) {
-            f.stayEndChecked = true;
-            f.stayEndText = "200";
-            f.iodineWaterText = "30";
-            f.halfLife1Text = "2";
-            f.halfLife1Unit = static_cast<int>(TimeUnit::Years);
+            f[Input::Method].item = static_cast<int>(DecayMethod::TwoPointInterpolation);
+            f[Input::SecondPointDay].day = 60;
+            f[Input::SecondReading].text = "0.2";
+        },
+        [](CalculationFields& f) {
+            f[Input::StayEnd].checked = true;
+            f[Input::StayEnd].text = "200";
+            f[Input::IodineWater].text = "30";
+            f[Input::HalfLife1].text = "2";
+            f[Input::HalfLife1Unit].item = static_cast<int>(TimeUnit::Years);
         },
     };
     for (const auto& vary : variants) {
         CalculationFields fields = test::startUpFields();
         fields.today = Today;
-        fields.firstPointDay = 0;
-        fields.firstReadingText = "0.25";
-        fields.caesiumVegetablesText = "40";
+        fields[Input::FirstPointDay].day = 0;
+        fields[Input::FirstReading].text = "0.25";
+        fields[Input::CaesiumVegetables].text = "40";
         vary(fields);
         const CalculationOutcome outcome = runCalculation(fields, {});
         ASSERT_EQ(outcome.ending, Ending::Completed) << outcome.message;
@@ -227,8 +229,8 @@ TEST(ReferenceBand, BoundsIncludeTheLimitBelowThem) {
 
 TEST(AnswerParagraph, NamesTheReadingTheFiguresAndBothReferenceLevels) {
     CalculationFields fields = readingOf(0.25, 0, "30.07", 4);
-    fields.hoursOutdoorsText = "8";
-    fields.shieldingText = "0.4";
+    fields[Input::HoursOutdoors].text = "8";
+    fields[Input::Shielding].text = "0.4";
     const CalculationOutcome outcome = runCalculation(fields, {});
     const std::string& text = outcome.answer->text;
     EXPECT_NE(text.find("2026年12月13日の 0.25 μSv/h から"), std::string::npos) << text;
@@ -245,15 +247,15 @@ TEST(AnswerParagraph, NamesTheReadingTheFiguresAndBothReferenceLevels) {
 TEST(AnswerParagraph, SaysWhenTheReadingIsYearsOldAndCarriesTheCaution) {
     // The start-up case: iodine read on the accident day, 5756 days before 13 December 2026.
     CalculationFields fields = readingOf(0.25, 5756, "8.0207", 4);
-    fields.halfLife1Unit = static_cast<int>(TimeUnit::Days);
-    fields.accidentDay = fields.firstPointDay;
-    fields.firstPointDay = 0; // read today: the caution, no old reading
+    fields[Input::HalfLife1Unit].item = static_cast<int>(TimeUnit::Days);
+    fields.accidentDay = fields[Input::FirstPointDay].day;
+    fields[Input::FirstPointDay].day = 0; // read today: the caution, no old reading
     const CalculationOutcome today = runCalculation(fields, {});
     EXPECT_NE(today.answer->text.find(std::string("注意: ") + ShortHalfLifeCaution),
               std::string::npos)
         << today.answer->text;
 
-    fields.firstPointDay = fields.accidentDay;
+    fields[Input::FirstPointDay].day = fields.accidentDay;
     const std::string old = runCalculation(fields, {}).answer->text;
     EXPECT_NE(old.find("2011年3月11日の 0.25 μSv/h から"), std::string::npos) << old;
     EXPECT_NE(old.find("この測定日は今日より15年前です。"), std::string::npos) << old;

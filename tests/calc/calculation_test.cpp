@@ -72,20 +72,20 @@ TEST(Calculation, StartUpModelValues) {
 
 TEST(Calculation, UnparsableBackgroundCountsAsPointZeroFour) {
     CalculationFields fields = startUpFields();
-    fields.backgroundText = "x";
+    fields[Input::Background].text = "x";
     EXPECT_DOUBLE_EQ(runCalculation(fields, {}).model.NaturalBackground, 0.00004);
 }
 
 TEST(Calculation, GrayCountsAsSievertTimesOnePointTwoFive) {
     CalculationFields fields = startUpFields();
-    fields.firstReadingText = "1";
-    fields.firstReadingUnit = static_cast<int>(DoseRateUnit::MicroGyPerHour);
+    fields[Input::FirstReading].text = "1";
+    fields[Input::FirstReadingUnit].item = static_cast<int>(DoseRateUnit::MicroGyPerHour);
     EXPECT_DOUBLE_EQ(runCalculation(fields, {}).model.FirstExcessRate, 0.00125 - 0.00005);
 }
 
 TEST(BelowBackgroundCheck, StopsDecayingMethodsAfterTheFood) {
     CalculationFields fields = startUpFields();
-    fields.firstReadingText = "0.03";
+    fields[Input::FirstReading].text = "0.03";
     const CalculationOutcome outcome = runCalculation(fields, previousModel());
     EXPECT_EQ(outcome.ending, Ending::BelowBackground);
     EXPECT_EQ(outcome.message, "自然放射線の定義を下回っています");
@@ -96,8 +96,8 @@ TEST(BelowBackgroundCheck, StopsDecayingMethodsAfterTheFood) {
 
 TEST(BelowBackgroundCheck, ExtremeRefusedReadingNeverReachesTheModel) {
     CalculationFields fields = startUpFields();
-    fields.firstReadingText = "-1e308";
-    fields.firstReadingUnit = static_cast<int>(DoseRateUnit::MilliSvPerHour);
+    fields[Input::FirstReading].text = "-1e308";
+    fields[Input::FirstReadingUnit].item = static_cast<int>(DoseRateUnit::MilliSvPerHour);
     const CalculationOutcome outcome = runCalculation(fields, previousModel());
     ASSERT_EQ(outcome.ending, Ending::BelowBackground);
     EXPECT_EQ(outcome.model, previousModel());
@@ -105,8 +105,8 @@ TEST(BelowBackgroundCheck, ExtremeRefusedReadingNeverReachesTheModel) {
 
 TEST(BelowBackgroundCheck, NoDecayGoesOnWithTheNegativeExcess) {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(DecayMethod::NoDecay);
-    fields.firstReadingText = "0.03";
+    fields[Input::Method].item = static_cast<int>(DecayMethod::NoDecay);
+    fields[Input::FirstReading].text = "0.03";
     const CalculationOutcome outcome = runCalculation(fields, {});
     EXPECT_EQ(outcome.ending, Ending::Completed);
     EXPECT_DOUBLE_EQ(outcome.model.FirstExcessRate, -0.00002);
@@ -124,9 +124,9 @@ class DecreaseCheck : public testing::TestWithParam<DecreaseCase> {};
 
 TEST_P(DecreaseCheck, RefusesAnExcessThatDoesNotFall) {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(GetParam().method);
-    fields.secondReadingText = GetParam().second;
-    fields.secondPointDay = GetParam().secondPointDay;
+    fields[Input::Method].item = static_cast<int>(GetParam().method);
+    fields[Input::SecondReading].text = GetParam().second;
+    fields[Input::SecondPointDay].day = GetParam().secondPointDay;
     const CalculationOutcome outcome = runCalculation(fields, previousModel());
     EXPECT_EQ(outcome.ending, GetParam().ending);
     if (GetParam().ending != Ending::ReadingIncreases)
@@ -168,13 +168,13 @@ CalculationFields withChanges(DecayMethod method, std::string first, std::string
                               std::string halfLife2 = "30.07",
                               TimeUnit halfLife2Unit = TimeUnit::Years) {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(method);
-    fields.firstReadingText = std::move(first);
-    fields.secondReadingText = std::move(second);
-    fields.secondPointDay = secondPointDay;
-    fields.halfLife1Text = std::move(halfLife1);
-    fields.halfLife2Text = std::move(halfLife2);
-    fields.halfLife2Unit = static_cast<int>(halfLife2Unit);
+    fields[Input::Method].item = static_cast<int>(method);
+    fields[Input::FirstReading].text = std::move(first);
+    fields[Input::SecondReading].text = std::move(second);
+    fields[Input::SecondPointDay].day = secondPointDay;
+    fields[Input::HalfLife1].text = std::move(halfLife1);
+    fields[Input::HalfLife2].text = std::move(halfLife2);
+    fields[Input::HalfLife2Unit].item = static_cast<int>(halfLife2Unit);
     return fields;
 }
 
@@ -227,16 +227,16 @@ struct StayEndRateCase {
 CalculationFields shortHalfLife(DecayMethod method, std::string percent1 = "100",
                                 std::string percent2 = "0") {
     CalculationFields fields = withChanges(method, "0.15", "0.1", 0, "0.01");
-    fields.halfLife1Unit = static_cast<int>(TimeUnit::Hours);
-    fields.percent1Text = std::move(percent1);
-    fields.percent2Text = std::move(percent2);
+    fields[Input::HalfLife1Unit].item = static_cast<int>(TimeUnit::Hours);
+    fields[Input::Percent1].text = std::move(percent1);
+    fields[Input::Percent2].text = std::move(percent2);
     return fields;
 }
 
 CalculationFields stayEndLongBefore() {
     CalculationFields fields = withChanges(DecayMethod::GivenHalfLife, "0.15", "0.1", 0, "0.5");
-    fields.stayEndChecked = true;
-    fields.stayEndText = "-6000"; // 2000 days, 4000 half-lives, before time point 1
+    fields[Input::StayEnd].checked = true;
+    fields[Input::StayEnd].text = "-6000"; // 2000 days, 4000 half-lives, before time point 1
     return fields;
 }
 
@@ -302,13 +302,13 @@ TEST(ClipToSeven, NeverCutsTheUsersReadings) {
 
 TEST(ClipToSeven, NeverCutsATypedHalfLife) {
     CalculationFields fields = startUpFields();
-    fields.halfLife1Text = "8.02070001";
+    fields[Input::HalfLife1].text = "8.02070001";
     EXPECT_FALSE(wasWritten(runCalculation(fields, {}), Output::HalfLife1));
 }
 
 TEST(ClipToSeven, CutWritesFollowTheRisksAndKeepUncutTextsBefore) {
     CalculationFields fields = startUpFields();
-    fields.iodineWaterText = "300";
+    fields[Input::IodineWater].text = "300";
     const CalculationOutcome outcome = runCalculation(fields, {});
     const auto firstRisk =
         std::find_if(outcome.writes.begin(), outcome.writes.end(), [](const FieldWrite& write) {
@@ -338,9 +338,9 @@ class NoDecayCopies : public testing::TestWithParam<NoDecayCopyCase> {};
 
 TEST_P(NoDecayCopies, FirstReadingIntoSecondReadingAndStayEndRate) {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(DecayMethod::NoDecay);
-    fields.firstReadingText = GetParam().readingText;
-    fields.firstReadingUnit = static_cast<int>(GetParam().unit);
+    fields[Input::Method].item = static_cast<int>(DecayMethod::NoDecay);
+    fields[Input::FirstReading].text = GetParam().readingText;
+    fields[Input::FirstReadingUnit].item = static_cast<int>(GetParam().unit);
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
     EXPECT_EQ(lastText(outcome, Output::SecondReading), GetParam().readingText);
@@ -368,9 +368,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Calculation, ExtremeDayOffsetsDoNotOverflow) {
     CalculationFields fields = startUpFields();
-    fields.firstPointDay = INT32_MIN;
-    fields.secondPointDay = INT32_MAX;
-    fields.ageText = "-2147483648";
+    fields[Input::FirstPointDay].day = INT32_MIN;
+    fields[Input::SecondPointDay].day = INT32_MAX;
+    fields[Input::Age].text = "-2147483648";
     const CalculationOutcome outcome = runCalculation(fields, {});
     EXPECT_NE(outcome.ending, Ending::ReadingIncreases);
     EXPECT_FALSE(outcome.writes.empty());

@@ -15,34 +15,34 @@ using test::startUpFields;
 
 // Time point 1 the given number of days after the accident day.
 CalculationFields afterAccident(CalculationFields fields, std::int32_t days) {
-    fields.accidentDay = fields.firstPointDay - days;
+    fields.accidentDay = fields[Input::FirstPointDay].day - days;
     return fields;
 }
 
 CalculationFields withHalfLife(std::string text, TimeUnit unit) {
     CalculationFields fields = startUpFields();
-    fields.halfLife1Text = std::move(text);
-    fields.halfLife1Unit = static_cast<int>(unit);
+    fields[Input::HalfLife1].text = std::move(text);
+    fields[Input::HalfLife1Unit].item = static_cast<int>(unit);
     return fields;
 }
 
 CalculationFields withMethod(DecayMethod method, std::string halfLife1, std::string halfLife2,
                              std::string percent1, std::string percent2) {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(method);
-    fields.halfLife1Text = std::move(halfLife1);
-    fields.halfLife2Text = std::move(halfLife2);
-    fields.percent1Text = std::move(percent1);
-    fields.percent2Text = std::move(percent2);
+    fields[Input::Method].item = static_cast<int>(method);
+    fields[Input::HalfLife1].text = std::move(halfLife1);
+    fields[Input::HalfLife2].text = std::move(halfLife2);
+    fields[Input::Percent1].text = std::move(percent1);
+    fields[Input::Percent2].text = std::move(percent2);
     return fields;
 }
 
 // Two readings 30 days apart whose excess halves twice: a derived half-life of 15 days.
 CalculationFields fastFallingReadings() {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(DecayMethod::TwoPointInterpolation);
-    fields.secondReadingText = "0.075";
-    fields.secondPointDay = fields.firstPointDay + 30;
+    fields[Input::Method].item = static_cast<int>(DecayMethod::TwoPointInterpolation);
+    fields[Input::SecondReading].text = "0.075";
+    fields[Input::SecondPointDay].day = fields[Input::FirstPointDay].day + 30;
     return fields;
 }
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         CautionCase{"StoppedCalculationHasNone",
                     [] {
                         CalculationFields fields = afterAccident(startUpFields(), 400);
-                        fields.firstReadingText = "0.01";
+                        fields[Input::FirstReading].text = "0.01";
                         return fields;
                     }(),
                     false}),
@@ -119,8 +119,8 @@ TEST(ShortHalfLifeCautionRule, ChangesNoFigure) {
 // caesium-137's, some thirty times more.
 double addedInAYear(const std::string& halfLifeText, TimeUnit unit) {
     CalculationFields fields = withHalfLife(halfLifeText, unit);
-    fields.firstReadingText = "0.2";
-    fields.firstPointDay = 0;
+    fields[Input::FirstReading].text = "0.2";
+    fields[Input::FirstPointDay].day = 0;
     const CalculationOutcome outcome = runCalculation(fields, {});
     EXPECT_EQ(outcome.ending, Ending::Completed);
     return outcome.results.AnnualDose - outcome.model.ThresholdRate * HoursPerDay * DaysPerYear;

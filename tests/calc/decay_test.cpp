@@ -17,20 +17,20 @@ using test::startUpFields;
 
 CalculationFields twoPointFields(std::string second, std::int32_t secondPointDay) {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(DecayMethod::TwoPointInterpolation);
-    fields.secondReadingText = std::move(second);
-    fields.secondPointDay = secondPointDay;
+    fields[Input::Method].item = static_cast<int>(DecayMethod::TwoPointInterpolation);
+    fields[Input::SecondReading].text = std::move(second);
+    fields[Input::SecondPointDay].day = secondPointDay;
     return fields;
 }
 
 // Readings in mSv/h over a background of 0 halve exactly, so the derived half-life is exact.
 CalculationFields exactHalvingFields(std::string second, std::int32_t days) {
     CalculationFields fields = twoPointFields(std::move(second), 0);
-    fields.backgroundText = "0";
-    fields.firstReadingText = "1";
-    fields.firstReadingUnit = fields.secondReadingUnit =
+    fields[Input::Background].text = "0";
+    fields[Input::FirstReading].text = "1";
+    fields[Input::FirstReadingUnit].item = fields[Input::SecondReadingUnit].item =
         static_cast<int>(DoseRateUnit::MilliSvPerHour);
-    fields.firstPointDay = -days;
+    fields[Input::FirstPointDay].day = -days;
     return fields;
 }
 
@@ -44,8 +44,8 @@ TEST(TwoPointInterpolation, OneHalvingInThirtyDaysIsThirtyDays) {
 
 TEST(TwoPointInterpolation, TimePointTwoEarlierWithHigherReadingGivesSameHalfLife) {
     CalculationFields fields = twoPointFields("0.1", -4030);
-    fields.firstReadingText = "0.1";
-    fields.secondReadingText = "0.15";
+    fields[Input::FirstReading].text = "0.1";
+    fields[Input::SecondReading].text = "0.15";
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
     EXPECT_NEAR(outcome.model.HalfLife1Days, 30, 1e-12);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TwoPointNuclideMix, SolvesSharesAndWritesThemGuarded) {
     CalculationFields fields = twoPointFields("0.13", -3970);
-    fields.method = static_cast<int>(DecayMethod::TwoPointNuclideMix);
+    fields[Input::Method].item = static_cast<int>(DecayMethod::TwoPointNuclideMix);
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
     EXPECT_NEAR(outcome.model.Fraction1, 0.21457, 1e-5);
@@ -101,10 +101,11 @@ TEST(TwoPointNuclideMix, SolvesSharesAndWritesThemGuarded) {
 // 0.5 nuclide 2 alone.
 CalculationFields exactMixFields(std::string second) {
     CalculationFields fields = exactHalvingFields(std::move(second), 30);
-    fields.method = static_cast<int>(DecayMethod::TwoPointNuclideMix);
-    fields.halfLife1Text = "15";
-    fields.halfLife2Text = "30";
-    fields.halfLife1Unit = fields.halfLife2Unit = static_cast<int>(TimeUnit::Days);
+    fields[Input::Method].item = static_cast<int>(DecayMethod::TwoPointNuclideMix);
+    fields[Input::HalfLife1].text = "15";
+    fields[Input::HalfLife2].text = "30";
+    fields[Input::HalfLife1Unit].item = fields[Input::HalfLife2Unit].item =
+        static_cast<int>(TimeUnit::Days);
     return fields;
 }
 
@@ -140,13 +141,13 @@ TEST_P(MixShareEdges, SharesWithinZeroToHundredCalculateOthersAreRefused) {
 
 CalculationFields caesiumPair(std::string first, std::string second) {
     CalculationFields fields = startUpFields();
-    fields.method = static_cast<int>(DecayMethod::TwoPointNuclideMix);
-    fields.halfLife1Text = "2.0652";
-    fields.halfLife1Unit = static_cast<int>(TimeUnit::Years);
-    fields.halfLife2Text = "30.1671";
-    fields.firstReadingText = std::move(first);
-    fields.secondReadingText = std::move(second);
-    fields.secondPointDay = fields.firstPointDay + 365;
+    fields[Input::Method].item = static_cast<int>(DecayMethod::TwoPointNuclideMix);
+    fields[Input::HalfLife1].text = "2.0652";
+    fields[Input::HalfLife1Unit].item = static_cast<int>(TimeUnit::Years);
+    fields[Input::HalfLife2].text = "30.1671";
+    fields[Input::FirstReading].text = std::move(first);
+    fields[Input::SecondReading].text = std::move(second);
+    fields[Input::SecondPointDay].day = fields[Input::FirstPointDay].day + 365;
     return fields;
 }
 
@@ -199,16 +200,16 @@ TEST_P(ExtinctionText, DependsOnTheNuclidesAndTheExcessOverTheThreshold) {
 }
 
 void method(CalculationFields& fields, DecayMethod chosen) {
-    fields.method = static_cast<int>(chosen);
+    fields[Input::Method].item = static_cast<int>(chosen);
 }
 
 // Background 1 μSv/h and no threshold: a reading of 0.002 mSv/h leaves an excess of exactly
 // 0.001 mSv/h, the threshold rate, in binary too.
 void excessEqualToThresholdRate(CalculationFields& fields) {
-    fields.backgroundText = "1";
-    fields.thresholdText = "0";
-    fields.firstReadingText = "0.002";
-    fields.firstReadingUnit = static_cast<int>(DoseRateUnit::MilliSvPerHour);
+    fields[Input::Background].text = "1";
+    fields[Input::Threshold].text = "0";
+    fields[Input::FirstReading].text = "0.002";
+    fields[Input::FirstReadingUnit].item = static_cast<int>(DoseRateUnit::MilliSvPerHour);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,12 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExtinctionCase{"MixWithSecondShareIsUnknown",
                        [](CalculationFields& f) {
                            method(f, DecayMethod::NuclideMix);
-                           f.percent2Text = "20";
+                           f[Input::Percent2].text = "20";
                        },
                        "不明"},
         // An excess of 0.00005 mSv/h is not above the threshold rate 0.000050005.
         ExtinctionCase{"ExcessBetweenThresholdShareAndThresholdRateIsInfinite",
-                       [](CalculationFields& f) { f.firstReadingText = "0.1"; }, "∞"},
+                       [](CalculationFields& f) { f[Input::FirstReading].text = "0.1"; }, "∞"},
         ExtinctionCase{"ExcessEqualToThresholdRateIsInfinite", excessEqualToThresholdRate, "∞"}),
     [](const testing::TestParamInfo<ExtinctionCase>& info) { return info.param.name; });
 
@@ -248,7 +249,7 @@ TEST(Extinction, ExcessEqualToThresholdRateLeavesTheDosesUncut) {
 
 TEST(Extinction, WithoutBackgroundIsInfiniteAndDosesStayFinite) {
     CalculationFields fields = startUpFields();
-    fields.backgroundText = "0";
+    fields[Input::Background].text = "0";
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::Completed);
     EXPECT_EQ(lastText(outcome, Output::ExtinctionTime), "∞");
@@ -257,9 +258,9 @@ TEST(Extinction, WithoutBackgroundIsInfiniteAndDosesStayFinite) {
 
 TEST(NuclideMix, AfterMixAGivenHalfLifeUsesOneNuclide) {
     CalculationFields mix = startUpFields();
-    mix.method = static_cast<int>(DecayMethod::NuclideMix);
-    mix.percent1Text = "80";
-    mix.percent2Text = "20";
+    mix[Input::Method].item = static_cast<int>(DecayMethod::NuclideMix);
+    mix[Input::Percent1].text = "80";
+    mix[Input::Percent2].text = "20";
     const CalculationOutcome first = runCalculation(mix, {});
     ASSERT_GT(first.model.HalfLife2Days, 0);
     const CalculationOutcome second = runCalculation(startUpFields(), first.model);

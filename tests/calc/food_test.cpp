@@ -15,7 +15,7 @@ using texttest::utf8;
 
 struct FoodCase {
     std::string name;
-    std::string CalculationFields::*field;
+    Input field;
     std::string contamination;
     int sexItem;
     Output doseField;
@@ -29,8 +29,8 @@ class FoodDoses : public testing::TestWithParam<FoodCase> {};
 TEST_P(FoodDoses, ShowEachNuclideAndTheSum) {
     const FoodCase& c = GetParam();
     CalculationFields fields = startUpFields();
-    fields.*c.field = c.contamination;
-    fields.sexItem = c.sexItem;
+    fields[c.field].text = c.contamination;
+    fields[Input::Sex].item = c.sexItem;
     const CalculationOutcome outcome = runCalculation(fields, {});
     EXPECT_EQ(utf8(lastText(outcome, c.doseField)), utf8(c.doseText));
     const Output unitList = c.doseField == Output::IodineFoodDose ? Output::IodineFoodDoseUnit
@@ -44,17 +44,16 @@ TEST_P(FoodDoses, ShowEachNuclideAndTheSum) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contamination, FoodDoses,
-    testing::Values(FoodCase{"IodineWaterMan", &CalculationFields::iodineWaterText, "300", 0,
-                             Output::IodineFoodDose, "4.821168", 1, "4.82116"},
-                    FoodCase{"IodineWaterWoman", &CalculationFields::iodineWaterText, "300", 1,
+    testing::Values(FoodCase{"IodineWaterMan", Input::IodineWater, "300", 0, Output::IodineFoodDose,
+                             "4.821168", 1, "4.82116"},
+                    FoodCase{"IodineWaterWoman", Input::IodineWater, "300", 1,
                              Output::IodineFoodDose, "3.615876", 1, "3.61587"},
-                    FoodCase{"CaesiumVegetablesEitherSex",
-                             &CalculationFields::caesiumVegetablesText, "100", 1,
+                    FoodCase{"CaesiumVegetablesEitherSex", Input::CaesiumVegetables, "100", 1,
                              Output::CaesiumFoodDose, "142.4436", 2, "142.443"},
-                    FoodCase{"PlutoniumVegetables", &CalculationFields::plutoniumVegetablesText,
-                             "1000", 0, Output::PlutoniumFoodDose, "26.29728", 1, "26.2972"},
-                    FoodCase{"UnparsableCountsAsZero", &CalculationFields::iodineWaterText, "abc",
-                             0, Output::IodineFoodDose, "0", 2, "0"}),
+                    FoodCase{"PlutoniumVegetables", Input::PlutoniumVegetables, "1000", 0,
+                             Output::PlutoniumFoodDose, "26.29728", 1, "26.2972"},
+                    FoodCase{"UnparsableCountsAsZero", Input::IodineWater, "abc", 0,
+                             Output::IodineFoodDose, "0", 2, "0"}),
     [](const testing::TestParamInfo<FoodCase>& info) { return info.param.name; });
 
 TEST(FoodDoses, EmptyFieldsGiveZeroInMicroSieverts) {
@@ -70,18 +69,18 @@ TEST(FoodDoses, EmptyFieldsGiveZeroInMicroSieverts) {
 
 TEST(FoodDoses, SexChangesOnlyTheWaterPart) {
     CalculationFields fields = startUpFields();
-    fields.caesiumVegetablesText = "100";
-    fields.caesiumWaterText = "100";
+    fields[Input::CaesiumVegetables].text = "100";
+    fields[Input::CaesiumWater].text = "100";
     const double man = runCalculation(fields, {}).foodAnnualDoseSv;
-    fields.sexItem = 1;
+    fields[Input::Sex].item = 1;
     const double woman = runCalculation(fields, {}).foodAnnualDoseSv;
     EXPECT_NEAR(man - woman, 100 * 0.5 * 365.24 * 1.3e-8, 1e-15);
 }
 
 TEST(FoodDoses, AreWrittenEvenWhenAnInputCheckStops) {
     CalculationFields fields = startUpFields();
-    fields.iodineWaterText = "300";
-    fields.firstReadingText = "0.03";
+    fields[Input::IodineWater].text = "300";
+    fields[Input::FirstReading].text = "0.03";
     const CalculationOutcome outcome = runCalculation(fields, {});
     ASSERT_EQ(outcome.ending, Ending::BelowBackground);
     EXPECT_EQ(utf8(lastText(outcome, Output::FoodAnnualDose)),

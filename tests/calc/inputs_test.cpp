@@ -11,44 +11,48 @@
 namespace calc {
 
 void PrintTo(const CalculationFields& f, std::ostream* os) {
-    *os << "{method " << f.method << ", age " << f.ageText << ", life " << f.lifeExpectancyText
-        << ", background " << f.backgroundText << ", threshold " << f.thresholdText << ", readings "
-        << f.firstReadingText << " (" << f.firstReadingUnit << ") " << f.secondReadingText << " ("
-        << f.secondReadingUnit << "), half-lives " << f.halfLife1Text << " (" << f.halfLife1Unit
-        << ") " << f.halfLife2Text << " (" << f.halfLife2Unit << "), shares " << f.percent1Text
-        << " " << f.percent2Text << ", stay end " << f.stayEndChecked << " " << f.stayEndText
-        << ", sex " << f.sexItem << ", food " << f.iodineVegetablesText << " " << f.iodineWaterText
-        << " " << f.caesiumVegetablesText << " " << f.caesiumWaterText << " "
-        << f.plutoniumVegetablesText << " " << f.plutoniumWaterText << ", days " << f.firstPointDay
-        << " " << f.secondPointDay << "}";
+    *os << "{method " << f[Input::Method].item << ", age " << f[Input::Age].text << ", life "
+        << f[Input::LifeExpectancy].text << ", background " << f[Input::Background].text
+        << ", threshold " << f[Input::Threshold].text << ", readings "
+        << f[Input::FirstReading].text << " (" << f[Input::FirstReadingUnit].item << ") "
+        << f[Input::SecondReading].text << " (" << f[Input::SecondReadingUnit].item
+        << "), half-lives " << f[Input::HalfLife1].text << " (" << f[Input::HalfLife1Unit].item
+        << ") " << f[Input::HalfLife2].text << " (" << f[Input::HalfLife2Unit].item << "), shares "
+        << f[Input::Percent1].text << " " << f[Input::Percent2].text << ", stay end "
+        << f[Input::StayEnd].checked << " " << f[Input::StayEnd].text << ", sex "
+        << f[Input::Sex].item << ", food " << f[Input::IodineVegetables].text << " "
+        << f[Input::IodineWater].text << " " << f[Input::CaesiumVegetables].text << " "
+        << f[Input::CaesiumWater].text << " " << f[Input::PlutoniumVegetables].text << " "
+        << f[Input::PlutoniumWater].text << ", days " << f[Input::FirstPointDay].day << " "
+        << f[Input::SecondPointDay].day << "}";
 }
 
 namespace {
 
 TEST(StartUpFields, AreTheWindowsStartUpContents) {
     CalculationFields expected;
-    expected.method = 2; // given half-life
-    expected.ageText = "20";
-    expected.lifeExpectancyText = "58.87";
-    expected.backgroundText = "0.05";
-    expected.thresholdText = "0.0001";
-    expected.firstReadingText = "0.15";
-    expected.firstReadingUnit = 1; // μSV/h
-    expected.secondReadingText = "0.1";
-    expected.secondReadingUnit = 1;
-    expected.halfLife1Text = "8.0207";
-    expected.halfLife1Unit = 1; // days
-    expected.halfLife2Text = "30.07";
-    expected.halfLife2Unit = 2; // years
-    expected.percent1Text = "100";
-    expected.percent2Text = "0";
-    expected.sexItem = 0; // male
+    expected[Input::Method].item = 2; // given half-life
+    expected[Input::Age].text = "20";
+    expected[Input::LifeExpectancy].text = "58.87";
+    expected[Input::Background].text = "0.05";
+    expected[Input::Threshold].text = "0.0001";
+    expected[Input::FirstReading].text = "0.15";
+    expected[Input::FirstReadingUnit].item = 1; // μSV/h
+    expected[Input::SecondReading].text = "0.1";
+    expected[Input::SecondReadingUnit].item = 1;
+    expected[Input::HalfLife1].text = "8.0207";
+    expected[Input::HalfLife1Unit].item = 1; // days
+    expected[Input::HalfLife2].text = "30.07";
+    expected[Input::HalfLife2Unit].item = 2; // years
+    expected[Input::Percent1].text = "100";
+    expected[Input::Percent2].text = "0";
+    expected[Input::Sex].item = 0; // male
     EXPECT_EQ(startUpFields(), expected);
 }
 
 struct ListFallbackCase {
     std::string name;
-    int CalculationFields::*item;
+    Input list;
     std::function<int(const ExposureInputs&)> read;
     int expected;
 };
@@ -58,7 +62,7 @@ class ListIndexOutsideTheList : public testing::TestWithParam<ListFallbackCase> 
 TEST_P(ListIndexOutsideTheList, CountsAsTheListsFallbackItem) {
     for (const int outside : {-1, 5, 99}) {
         CalculationFields fields = startUpFields();
-        fields.*GetParam().item = outside;
+        fields[GetParam().list].item = outside;
         EXPECT_EQ(GetParam().read(readExposureInputs(fields)), GetParam().expected) << outside;
     }
 }
@@ -69,21 +73,19 @@ template <typename Enum> std::function<int(const ExposureInputs&)> itemOf(Enum E
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ListIndexOutsideTheList,
-    testing::Values(ListFallbackCase{"MethodIsGivenHalfLife", &CalculationFields::method,
+    testing::Values(ListFallbackCase{"MethodIsGivenHalfLife", Input::Method,
                                      itemOf(&ExposureInputs::Method), 2},
-                    ListFallbackCase{"FirstReadingUnitIsMicroSievert",
-                                     &CalculationFields::firstReadingUnit,
+                    ListFallbackCase{"FirstReadingUnitIsMicroSievert", Input::FirstReadingUnit,
                                      itemOf(&ExposureInputs::FirstReadingUnit), 1},
-                    ListFallbackCase{"SecondReadingUnitIsMicroSievert",
-                                     &CalculationFields::secondReadingUnit,
+                    ListFallbackCase{"SecondReadingUnitIsMicroSievert", Input::SecondReadingUnit,
                                      itemOf(&ExposureInputs::SecondReadingUnit), 1},
-                    ListFallbackCase{"HalfLife1UnitIsDays", &CalculationFields::halfLife1Unit,
+                    ListFallbackCase{"HalfLife1UnitIsDays", Input::HalfLife1Unit,
                                      itemOf(&ExposureInputs::HalfLife1Unit), 1},
-                    ListFallbackCase{"HalfLife2UnitIsYears", &CalculationFields::halfLife2Unit,
+                    ListFallbackCase{"HalfLife2UnitIsYears", Input::HalfLife2Unit,
                                      itemOf(&ExposureInputs::HalfLife2Unit), 2},
                     // No sex button checked counts as female, although the window starts on male.
-                    ListFallbackCase{"SexIsFemale", &CalculationFields::sexItem,
-                                     itemOf(&ExposureInputs::PersonSex), 1}),
+                    ListFallbackCase{"SexIsFemale", Input::Sex, itemOf(&ExposureInputs::PersonSex),
+                                     1}),
     [](const testing::TestParamInfo<ListFallbackCase>& info) { return info.param.name; });
 
 } // namespace

@@ -18,15 +18,15 @@ using calc::CalculationOutcome;
 // A constant rate of `readingMicroSvPerHour` over a background of 0.04 μSv/h.
 CalculationFields noDecay(const char* readingMicroSvPerHour) {
     CalculationFields fields = calc::test::startUpFields();
-    fields.method = static_cast<int>(calc::DecayMethod::NoDecay);
-    fields.firstReadingText = readingMicroSvPerHour;
-    fields.backgroundText = "0.04";
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::NoDecay);
+    fields[calc::Input::FirstReading].text = readingMicroSvPerHour;
+    fields[calc::Input::Background].text = "0.04";
     return fields;
 }
 
 CalculationFields living(CalculationFields fields, const char* hours, const char* shielding) {
-    fields.hoursOutdoorsText = hours;
-    fields.shieldingText = shielding;
+    fields[calc::Input::HoursOutdoors].text = hours;
+    fields[calc::Input::Shielding].text = shielding;
     return fields;
 }
 
@@ -98,8 +98,8 @@ bool sameWrites(const CalculationOutcome& a, const CalculationOutcome& b) {
 TEST_P(CorrectsNothing, LeavesEveryFigureAsItIs) {
     const CalculationFields& fields = GetParam().fields;
     CalculationFields off = fields;
-    off.hoursOutdoorsText.clear();
-    off.shieldingText.clear();
+    off[calc::Input::HoursOutdoors].text.clear();
+    off[calc::Input::Shielding].text.clear();
     const CalculationOutcome corrected = run(fields);
     const CalculationOutcome plain = run(off);
     EXPECT_TRUE(sameWrites(corrected, plain));
@@ -152,12 +152,12 @@ class FoodByAge : public testing::TestWithParam<AgeCase> {};
 TEST_P(FoodByAge, WeighsEachNuclideByItsGroupsCoefficient) {
     const AgeCase& age = GetParam();
     CalculationFields fields = calc::test::startUpFields();
-    fields.ageText = age.age;
-    fields.iodineWaterText = "100";
-    fields.caesiumVegetablesText = "100";
-    fields.plutoniumWaterText = "1";
+    fields[calc::Input::Age].text = age.age;
+    fields[calc::Input::IodineWater].text = "100";
+    fields[calc::Input::CaesiumVegetables].text = "100";
+    fields[calc::Input::PlutoniumWater].text = "1";
     const CalculationOutcome adult = run(fields);
-    fields.foodCoefficientsItem = static_cast<int>(calc::FoodCoefficients::ByAge);
+    fields[calc::Input::FoodCoefficients].item = static_cast<int>(calc::FoodCoefficients::ByAge);
     const CalculationOutcome byAge = run(fields);
     EXPECT_DOUBLE_EQ(byAge.results.IodineFoodDose / adult.results.IodineFoodDose,
                      age.iodineSvPerBq / calc::IodineSvPerBq);

@@ -29,7 +29,7 @@ TEST_P(UnreadInputs, ListsTheFieldsTheMethodReadsWithTheValueUsed) {
 }
 
 void method(CalculationFields& fields, DecayMethod chosen) {
-    fields.method = static_cast<int>(chosen);
+    fields[Input::Method].item = static_cast<int>(chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,79 +37,81 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnreadCase{"StartUpValuesAllRead", [](CalculationFields&) {}, {}},
         UnreadCase{"LettersInTheReading",
-                   [](CalculationFields& f) { f.firstReadingText = "abc"; },
+                   [](CalculationFields& f) { f[Input::FirstReading].text = "abc"; },
                    {{Input::FirstReading, 0.05}}},
         UnreadCase{"UnitTypedAfterTheReading",
-                   [](CalculationFields& f) { f.firstReadingText = "0.2μSv"; },
+                   [](CalculationFields& f) { f[Input::FirstReading].text = "0.2μSv"; },
                    {{Input::FirstReading, 0.05}}},
         // The background's default is not the field's start-up text.
         UnreadCase{"CommaForTheDecimalPoint",
-                   [](CalculationFields& f) { f.backgroundText = "0,2"; },
+                   [](CalculationFields& f) { f[Input::Background].text = "0,2"; },
                    {{Input::Background, 0.04}}},
         UnreadCase{"EmptyReading",
-                   [](CalculationFields& f) { f.firstReadingText = ""; },
+                   [](CalculationFields& f) { f[Input::FirstReading].text = ""; },
                    {{Input::FirstReading, 0.05}}},
-        UnreadCase{
-            "FractionalAge", [](CalculationFields& f) { f.ageText = "20.5"; }, {{Input::Age, 20}}},
-        UnreadCase{
-            "FullWidthDigitsRead", [](CalculationFields& f) { f.halfLife1Text = "８．０"; }, {}},
+        UnreadCase{"FractionalAge",
+                   [](CalculationFields& f) { f[Input::Age].text = "20.5"; },
+                   {{Input::Age, 20}}},
+        UnreadCase{"FullWidthDigitsRead",
+                   [](CalculationFields& f) { f[Input::HalfLife1].text = "８．０"; },
+                   {}},
         UnreadCase{"EmptyAndBlankFoodMeanNoContamination",
                    [](CalculationFields& f) {
-                       f.iodineVegetablesText = "";
-                       f.caesiumWaterText = " \u3000";
+                       f[Input::IodineVegetables].text = "";
+                       f[Input::CaesiumWater].text = " \u3000";
                    },
                    {}},
         UnreadCase{"UnreadableFood",
-                   [](CalculationFields& f) { f.plutoniumWaterText = "1O"; },
+                   [](CalculationFields& f) { f[Input::PlutoniumWater].text = "1O"; },
                    {{Input::PlutoniumWater, 0}}},
         UnreadCase{"GivenHalfLifeEmpty",
-                   [](CalculationFields& f) { f.halfLife1Text = ""; },
+                   [](CalculationFields& f) { f[Input::HalfLife1].text = ""; },
                    {{Input::HalfLife1, 0}}},
         UnreadCase{"NoDecayReadsNoHalfLife",
                    [](CalculationFields& f) {
                        method(f, DecayMethod::NoDecay);
-                       f.halfLife1Text = "x";
+                       f[Input::HalfLife1].text = "x";
                    },
                    {}},
         UnreadCase{"InterpolationDerivesTheHalfLifeAndReadsTheSecondReading",
                    [](CalculationFields& f) {
                        method(f, DecayMethod::TwoPointInterpolation);
-                       f.halfLife1Text = "x";
-                       f.secondReadingText = "x";
+                       f[Input::HalfLife1].text = "x";
+                       f[Input::SecondReading].text = "x";
                    },
                    {{Input::SecondReading, 0.05}}},
         UnreadCase{"OneReadingMethodsIgnoreTheSecondReading",
-                   [](CalculationFields& f) { f.secondReadingText = "x"; },
+                   [](CalculationFields& f) { f[Input::SecondReading].text = "x"; },
                    {}},
         UnreadCase{"NuclideMixReadsHalfLifeTwoAndShares",
                    [](CalculationFields& f) {
                        method(f, DecayMethod::NuclideMix);
-                       f.halfLife2Text = "x";
-                       f.percent1Text = "x";
-                       f.percent2Text = "x";
+                       f[Input::HalfLife2].text = "x";
+                       f[Input::Percent1].text = "x";
+                       f[Input::Percent2].text = "x";
                    },
                    {{Input::Percent1, 100}, {Input::HalfLife2, 30.07}, {Input::Percent2, 100}}},
         UnreadCase{"TwoPointMixSolvesTheShares",
                    [](CalculationFields& f) {
                        method(f, DecayMethod::TwoPointNuclideMix);
-                       f.percent1Text = "x";
-                       f.percent2Text = "x";
+                       f[Input::Percent1].text = "x";
+                       f[Input::Percent2].text = "x";
                    },
                    {}},
         UnreadCase{"StayEndIgnoredWhileItsBoxIsClear",
-                   [](CalculationFields& f) { f.stayEndText = "abc"; },
+                   [](CalculationFields& f) { f[Input::StayEnd].text = "abc"; },
                    {}},
         UnreadCase{"StayEndReadWhileItsBoxIsChecked",
                    [](CalculationFields& f) {
-                       f.stayEndChecked = true;
-                       f.stayEndText = "";
+                       f[Input::StayEnd].checked = true;
+                       f[Input::StayEnd].text = "";
                    },
                    {{Input::StayEnd, 0}}},
         UnreadCase{"SeveralInTheOrderOfTheInputs",
                    [](CalculationFields& f) {
-                       f.iodineVegetablesText = "x";
-                       f.lifeExpectancyText = "x";
-                       f.thresholdText = "x";
+                       f[Input::IodineVegetables].text = "x";
+                       f[Input::LifeExpectancy].text = "x";
+                       f[Input::Threshold].text = "x";
                    },
                    {{Input::Threshold, 0.0001},
                     {Input::LifeExpectancy, 58.87},

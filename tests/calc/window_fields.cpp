@@ -4,7 +4,7 @@ namespace calc::test {
 
 CalculationFields startUpFields() {
     CalculationFields fields = calc::startUpFields();
-    fields.firstPointDay = -4000;
+    fields[calc::Input::FirstPointDay].day = -4000;
     fields.accidentDay = -4000;
     return fields;
 }

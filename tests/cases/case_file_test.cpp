@@ -118,8 +118,8 @@ TEST(CaseFile, CellsWithCommasQuotesAndLineBreaksComeBackWhole) {
     EXPECT_EQ(file.rows()[1].number, 3) << "rows are numbered as a spreadsheet shows them";
     const result::Result<batch::RowReading> second = file.readRow(file.rows()[1], Today);
     ASSERT_TRUE(second.ok()) << second.error();
-    EXPECT_EQ(utf8(second->fields.ageText), utf8("7"));
-    EXPECT_EQ(utf8(second->fields.iodineWaterText), utf8(""));
+    EXPECT_EQ(utf8(second->fields[calc::Input::Age].text), utf8("7"));
+    EXPECT_EQ(utf8(second->fields[calc::Input::IodineWater].text), utf8(""));
 }
 
 struct RowErrorCase {

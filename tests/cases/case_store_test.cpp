@@ -56,9 +56,9 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 // The window's fields as at start-up on Today, time point 1 on the accident day.
 calc::CalculationFields startUp() {
     calc::CalculationFields fields = calc::startUpFields();
-    fields.firstPointDay =
+    fields[calc::Input::FirstPointDay].day =
         static_cast<std::int32_t>(dates::DayCountBetween(Today, dates::AccidentBaseline()));
-    fields.accidentDay = fields.firstPointDay;
+    fields.accidentDay = fields[calc::Input::FirstPointDay].day;
     return fields;
 }
 
@@ -200,82 +200,86 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SavedInputs,
     testing::Values(
         RoundTripCase{"StartUpValues", [](F&) {}, "時間指定１", "2011-03-11"},
-        RoundTripCase{"UnreadableNumberIsTheValueUsed", [](F& f) { f.backgroundText = "0,2"; },
-                      "自然放射線", "0.04"},
+        RoundTripCase{"UnreadableNumberIsTheValueUsed",
+                      [](F& f) { f[calc::Input::Background].text = "0,2"; }, "自然放射線", "0.04"},
         RoundTripCase{"EmptyLifeExpectancyIsTheValueUsedNotLookedUp",
                       [](F& f) {
-                          f.ageText = "7";
-                          f.lifeExpectancyText = "";
+                          f[calc::Input::Age].text = "7";
+                          f[calc::Input::LifeExpectancy].text = "";
                       },
                       "推定余命", "58.87"},
-        RoundTripCase{"EmptyContaminationStaysEmpty", [](F& f) { f.caesiumWaterText = ""; },
-                      "セシウム137 水(Bq/kg)", ""},
-        RoundTripCase{"UnreadableContaminationIsNone", [](F& f) { f.iodineWaterText = "たくさん"; },
+        RoundTripCase{"EmptyContaminationStaysEmpty",
+                      [](F& f) { f[calc::Input::CaesiumWater].text = ""; }, "セシウム137 水(Bq/kg)",
+                      ""},
+        RoundTripCase{"UnreadableContaminationIsNone",
+                      [](F& f) { f[calc::Input::IodineWater].text = "たくさん"; },
                       "ヨウ素131 水(Bq/kg)", "0"},
-        RoundTripCase{"AgeWithAFractionIsTheWholeAgeUsed", [](F& f) { f.ageText = "20.5"; }, "年齢",
-                      "20"},
-        RoundTripCase{"FullWidthDigitsAsTyped", [](F& f) { f.firstReadingText = "０．２"; },
+        RoundTripCase{"AgeWithAFractionIsTheWholeAgeUsed",
+                      [](F& f) { f[calc::Input::Age].text = "20.5"; }, "年齢", "20"},
+        RoundTripCase{"FullWidthDigitsAsTyped",
+                      [](F& f) { f[calc::Input::FirstReading].text = "０．２"; },
                       "時間指定１ 放射線量", "０．２"},
         RoundTripCase{"DatesAfterToday",
                       [](F& f) {
-                          f.method = 1;
-                          f.firstPointDay = 3;
-                          f.secondPointDay = 40;
-                          f.stayEndChecked = true;
-                          f.stayEndText = "45";
+                          f[calc::Input::Method].item = 1;
+                          f[calc::Input::FirstPointDay].day = 3;
+                          f[calc::Input::SecondPointDay].day = 40;
+                          f[calc::Input::StayEnd].checked = true;
+                          f[calc::Input::StayEnd].text = "45";
                       },
                       "最終滞在日", "2024-07-16"},
         RoundTripCase{"UnreadableLastDayOfStayIsToday",
                       [](F& f) {
-                          f.stayEndChecked = true;
-                          f.stayEndText = "いつか";
+                          f[calc::Input::StayEnd].checked = true;
+                          f[calc::Input::StayEnd].text = "いつか";
                       },
                       "最終滞在日", "2024-06-01"},
         RoundTripCase{"LastDayOfStayNotGiven",
                       [](F& f) {
-                          f.stayEndChecked = false;
-                          f.stayEndText = "12.5";
+                          f[calc::Input::StayEnd].checked = false;
+                          f[calc::Input::StayEnd].text = "12.5";
                       },
                       "最終滞在日", ""},
-        RoundTripCase{"SexOutsideTheListIsTheOneUsed", [](F& f) { f.sexItem = -1; }, "性別", "女"},
+        RoundTripCase{"SexOutsideTheListIsTheOneUsed", [](F& f) { f[calc::Input::Sex].item = -1; },
+                      "性別", "女"},
         RoundTripCase{"EveryUnit",
                       [](F& f) {
-                          f.method = 3;
-                          f.halfLife1Unit = 0;
-                          f.halfLife2Unit = 1;
-                          f.firstReadingUnit = 4;
-                          f.secondReadingUnit = 3;
+                          f[calc::Input::Method].item = 3;
+                          f[calc::Input::HalfLife1Unit].item = 0;
+                          f[calc::Input::HalfLife2Unit].item = 1;
+                          f[calc::Input::FirstReadingUnit].item = 4;
+                          f[calc::Input::SecondReadingUnit].item = 3;
                       },
                       "時間指定１ 放射線量の単位", "nGy/h"},
         RoundTripCase{"LivingConditionsOn",
                       [](F& f) {
-                          f.hoursOutdoorsText = "8";
-                          f.shieldingText = "0.4";
-                          f.foodCoefficientsItem = 1;
-                          f.ageText = "7";
+                          f[calc::Input::HoursOutdoors].text = "8";
+                          f[calc::Input::Shielding].text = "0.4";
+                          f[calc::Input::FoodCoefficients].item = 1;
+                          f[calc::Input::Age].text = "7";
                       },
                       "屋内の遮蔽係数", "0.4"},
         RoundTripCase{"SecondShareTypedLast",
                       [](F& f) {
-                          f.method = 3;
-                          f.percent2Text = "33.3";
-                          f.percent1Text = "66.7";
+                          f[calc::Input::Method].item = 3;
+                          f[calc::Input::Percent2].text = "33.3";
+                          f[calc::Input::Percent1].text = "66.7";
                       },
                       "核種2 割合(%)", "33.3"},
         // Typing the first share wrote a rounded complement that gives back another first share:
         // the file puts the second share first, so that the first one's text stands.
         RoundTripCase{"FirstShareTypedLastWithMoreDigitsThanItsComplement",
                       [](F& f) {
-                          f.method = 3;
-                          f.percent1Text = "1.23456";
-                          f.percent2Text = "98.7654";
+                          f[calc::Input::Method].item = 3;
+                          f[calc::Input::Percent1].text = "1.23456";
+                          f[calc::Input::Percent2].text = "98.7654";
                       },
                       "核種１ 割合(%)", "1.23456"},
         RoundTripCase{"FirstShareAboveAHundred",
                       [](F& f) {
-                          f.method = 3;
-                          f.percent1Text = "150";
-                          f.percent2Text = "0";
+                          f[calc::Input::Method].item = 3;
+                          f[calc::Input::Percent1].text = "150";
+                          f[calc::Input::Percent2].text = "0";
                       },
                       "核種１ 割合(%)", "150"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -305,28 +309,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"LastDayOfStayInsideADay",
                     [](F& f) {
-                        f.stayEndChecked = true;
-                        f.stayEndText = "10.5";
+                        f[calc::Input::StayEnd].checked = true;
+                        f[calc::Input::StayEnd].text = "10.5";
                     },
                     "最終滞在日: 日数「10.5」は日付で表せません"},
         // The constant rate shows the first reading's text as the second reading:
         // the value used would show another text.
         RefusedCase{"UnreadableReadingShownAsTyped",
                     [](F& f) {
-                        f.method = 0;
-                        f.firstReadingText = "たくさん";
+                        f[calc::Input::Method].item = 0;
+                        f[calc::Input::FirstReading].text = "たくさん";
                     },
                     "時間指定１ 放射線量: 「たくさん」は数値として読めないため書けません"},
-        RefusedCase{"TimePointPastTheYear9999", [](F& f) { f.firstPointDay = 3'000'000; },
+        RefusedCase{"TimePointPastTheYear9999",
+                    [](F& f) { f[calc::Input::FirstPointDay].day = 3'000'000; },
                     "時間指定１: 日付が1年から9999年までの範囲にありません"},
-        RefusedCase{"TimePointBeforeTheYear1", [](F& f) { f.secondPointDay = -800'000; },
+        RefusedCase{"TimePointBeforeTheYear1",
+                    [](F& f) { f[calc::Input::SecondPointDay].day = -800'000; },
                     "時間指定２: 日付が1年から9999年までの範囲にありません"},
         // Both shares cannot be given by one row in either order.
         RefusedCase{"SharesNoColumnOrderGives",
                     [](F& f) {
-                        f.method = 3;
-                        f.percent1Text = "abc";
-                        f.percent2Text = "100";
+                        f[calc::Input::Method].item = 3;
+                        f[calc::Input::Percent1].text = "abc";
+                        f[calc::Input::Percent2].text = "100";
                     },
                     "核種１ 割合(%): 「abc」が「0」と読まれ、計算が変わるため書けません"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -372,10 +378,10 @@ TEST_P(AddedRow, KeepsTheFilesEncodingColumnOrderAndLineEnds) {
     writeFile(path_, town.bytes);
     const cases::Case inputs = caseOf(
         [](F& f) {
-            f.method = 3;
-            f.percent1Text = "60";
-            f.percent2Text = "40";
-            f.iodineVegetablesText = "１２０";
+            f[calc::Input::Method].item = 3;
+            f[calc::Input::Percent1].text = "60";
+            f[calc::Input::Percent2].text = "40";
+            f[calc::Input::IodineVegetables].text = "１２０";
         },
         "新しい 行");
     const auto added = cases::addCase(path_.string(), inputs);
@@ -439,9 +445,9 @@ void PrintTo(const RefusedFile& c, std::ostream* out) {
 
 // Shares that only the order of the inputs, the second share first, can give.
 void sharesOfTheFirstTypedLast(F& f) {
-    f.method = 3;
-    f.percent1Text = "1.23456";
-    f.percent2Text = "98.7654";
+    f[calc::Input::Method].item = 3;
+    f[calc::Input::Percent1].text = "1.23456";
+    f[calc::Input::Percent2].text = "98.7654";
 }
 
 class FilesNotAddedTo : public CaseStore, public testing::WithParamInterface<RefusedFile> {};
@@ -464,9 +470,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"MissingColumnsTheCaseNeeds", "ID,計算方法,時間指定１,年齢\nx,,,20\n", "y",
                     "見出し行に次の列がありません: 計算閾値、推定余命、ヨウ素131 水(Bq/kg)",
                     [](F& f) {
-                        f.thresholdText = "0.001";
-                        f.lifeExpectancyText = "40";
-                        f.iodineWaterText = "10";
+                        f[calc::Input::Threshold].text = "0.001";
+                        f[calc::Input::LifeExpectancy].text = "40";
+                        f[calc::Input::IodineWater].text = "10";
                     }},
         RefusedFile{"NoIdColumnForTheId", AsciiHeader.substr(0, AsciiHeader.size() - 3) + "\n", "y",
                     "見出し行に次の列がありません: ID"},
@@ -492,11 +498,11 @@ TEST_F(CaseStore, AddedToAFileOfFewColumnsWhereTheyAreTheStartUpValues) {
     // Its rows look the life expectancy up from the age, as the window does when an age is typed.
     const cases::Case inputs = caseOf(
         [](F& f) {
-            f.ageText = "45";
-            f.lifeExpectancyText =
+            f[calc::Input::Age].text = "45";
+            f[calc::Input::LifeExpectancy].text =
                 calc::lookUpLifeExpectancy("45", calc::Sex::Male)->remainingYears;
-            f.firstReadingText = "0.4";
-            f.caesiumWaterText = "3";
+            f[calc::Input::FirstReading].text = "0.4";
+            f[calc::Input::CaesiumWater].text = "3";
         },
         "追加");
     const auto added = cases::addCase(path_.string(), inputs);
@@ -699,7 +705,8 @@ TEST_P(SameId, IsAskedAboutAndAnsweredAsChosen) {
         asked.push_back(row);
         return c.answer;
     };
-    const cases::Case inputs = caseOf([](F& f) { f.firstReadingText = "0.3"; }, "山田 花子");
+    const cases::Case inputs =
+        caseOf([](F& f) { f[calc::Input::FirstReading].text = "0.3"; }, "山田 花子");
     const auto written = cases::addCase(path_.string(), inputs, ask);
     ASSERT_TRUE(written.ok()) << written.error();
     EXPECT_EQ(asked, std::vector<std::int64_t>{3});

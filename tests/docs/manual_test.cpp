@@ -280,9 +280,9 @@ TEST(ManualPlutonium, StatesHowFarPu239And240LieAbovePu242) {
 // age, as the manual's example of how the living conditions change the statement.
 TEST(ManualLimitations, StatesWhatTheModelLeavesOutInTheSharedWording) {
     calc::CalculationFields living = calc::startUpFields();
-    living.hoursOutdoorsText = "8";
-    living.shieldingText = "0.4";
-    living.foodCoefficientsItem = static_cast<int>(calc::FoodCoefficients::ByAge);
+    living[calc::Input::HoursOutdoors].text = "8";
+    living[calc::Input::Shielding].text = "0.4";
+    living[calc::Input::FoodCoefficients].item = static_cast<int>(calc::FoodCoefficients::ByAge);
     const std::pair<const char*, calc::CalculationFields> statements[] = {
         {"limitations", calc::startUpFields()}, {"limitations-living", living}};
     for (const auto& [id, fields] : statements) {

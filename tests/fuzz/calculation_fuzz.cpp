@@ -50,41 +50,42 @@ std::int32_t dayOffset(FuzzedDataProvider& input) {
 
 calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
     calc::CalculationFields f;
-    f.method = listIndex(input, 4);
-    f.ageText = fieldText(input);
-    f.lifeExpectancyText = fieldText(input);
-    f.backgroundText = fieldText(input);
-    f.thresholdText = fieldText(input);
-    f.firstReadingText = fieldText(input);
-    f.firstReadingUnit = listIndex(input, 4);
-    f.secondReadingText = fieldText(input);
-    f.secondReadingUnit = listIndex(input, 4);
-    f.halfLife1Text = fieldText(input);
-    f.halfLife1Unit = listIndex(input, 2);
-    f.halfLife2Text = fieldText(input);
-    f.halfLife2Unit = listIndex(input, 2);
-    f.percent1Text = fieldText(input);
-    f.percent2Text = fieldText(input);
-    f.stayEndChecked = input.ConsumeBool();
-    f.stayEndText = fieldText(input);
-    f.sexItem = listIndex(input, 1);
+    f[calc::Input::Method].item = listIndex(input, 4);
+    f[calc::Input::Age].text = fieldText(input);
+    f[calc::Input::LifeExpectancy].text = fieldText(input);
+    f[calc::Input::Background].text = fieldText(input);
+    f[calc::Input::Threshold].text = fieldText(input);
+    f[calc::Input::FirstReading].text = fieldText(input);
+    f[calc::Input::FirstReadingUnit].item = listIndex(input, 4);
+    f[calc::Input::SecondReading].text = fieldText(input);
+    f[calc::Input::SecondReadingUnit].item = listIndex(input, 4);
+    f[calc::Input::HalfLife1].text = fieldText(input);
+    f[calc::Input::HalfLife1Unit].item = listIndex(input, 2);
+    f[calc::Input::HalfLife2].text = fieldText(input);
+    f[calc::Input::HalfLife2Unit].item = listIndex(input, 2);
+    f[calc::Input::Percent1].text = fieldText(input);
+    f[calc::Input::Percent2].text = fieldText(input);
+    f[calc::Input::StayEnd].checked = input.ConsumeBool();
+    f[calc::Input::StayEnd].text = fieldText(input);
+    f[calc::Input::Sex].item = listIndex(input, 1);
     // Mostly the life expectancy the window looks up for the age, as it does on every change of
     // the age or the sex; the mortality figures come from the same age text.
-    const result::Result<calc::LifeExpectancyLookup> lookup =
-        calc::lookUpLifeExpectancy(f.ageText, f.sexItem == 1 ? calc::Sex::Female : calc::Sex::Male);
+    const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
+        f[calc::Input::Age].text,
+        f[calc::Input::Sex].item == 1 ? calc::Sex::Female : calc::Sex::Male);
     if (lookup && input.ConsumeBool())
-        f.lifeExpectancyText = lookup->remainingYears;
-    const calc::MortalityTexts mortality = calc::mortalityTexts(f.ageText);
+        f[calc::Input::LifeExpectancy].text = lookup->remainingYears;
+    const calc::MortalityTexts mortality = calc::mortalityTexts(f[calc::Input::Age].text);
     fuzz::expect(fuzz::plainNumber(mortality.first) && fuzz::plainNumber(mortality.second),
                  "the mortality figures are numbers", mortality.first + " " + mortality.second);
-    f.iodineVegetablesText = fieldText(input);
-    f.iodineWaterText = fieldText(input);
-    f.caesiumVegetablesText = fieldText(input);
-    f.caesiumWaterText = fieldText(input);
-    f.plutoniumVegetablesText = fieldText(input);
-    f.plutoniumWaterText = fieldText(input);
-    f.firstPointDay = dayOffset(input);
-    f.secondPointDay = dayOffset(input);
+    f[calc::Input::IodineVegetables].text = fieldText(input);
+    f[calc::Input::IodineWater].text = fieldText(input);
+    f[calc::Input::CaesiumVegetables].text = fieldText(input);
+    f[calc::Input::CaesiumWater].text = fieldText(input);
+    f[calc::Input::PlutoniumVegetables].text = fieldText(input);
+    f[calc::Input::PlutoniumWater].text = fieldText(input);
+    f[calc::Input::FirstPointDay].day = dayOffset(input);
+    f[calc::Input::SecondPointDay].day = dayOffset(input);
     f.accidentDay = dayOffset(input);
     return f;
 }

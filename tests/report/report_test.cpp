@@ -131,8 +131,8 @@ class RateAxis : public testing::TestWithParam<RateAxisCase> {};
 // ten-thousandth of the background above it).
 TEST_P(RateAxis, ReadsInTheUnitOfTheFirstReading) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.firstReadingText = GetParam().reading;
-    fields.firstReadingUnit = GetParam().unit;
+    fields[calc::Input::FirstReading].text = GetParam().reading;
+    fields[calc::Input::FirstReadingUnit].item = GetParam().unit;
     const report::Report report = reportOf(fields);
     ASSERT_TRUE(report.graph);
     EXPECT_EQ(utf8(report.graph->rate.title), utf8(GetParam().title));
@@ -154,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportInputs, DatesCountFromTheDayOfOffsetZeroNotTheDayOfTheCalculation) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.method = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
-    fields.firstPointDay = -4831;
-    fields.secondPointDay = 0;
-    fields.stayEndChecked = true;
-    fields.stayEndText = "30.5";
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
+    fields[calc::Input::FirstPointDay].day = -4831;
+    fields[calc::Input::SecondPointDay].day = 0;
+    fields[calc::Input::StayEnd].checked = true;
+    fields[calc::Input::StayEnd].text = "30.5";
     const report::Report report = reportOf(fields);
     EXPECT_EQ(utf8(valueOf(report, "時間指定１")), utf8("2011年3月11日"));
     EXPECT_EQ(utf8(unitOf(report, "時間指定１")), utf8("4831日前"));
@@ -172,9 +172,9 @@ TEST(ReportInputs, DatesCountFromTheDayOfOffsetZeroNotTheDayOfTheCalculation) {
 // food field is no contamination and has no row.
 TEST(ReportInputs, UnreadableTextsShowTheValueUsed) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.backgroundText = "abc";
-    fields.iodineWaterText = "x";
-    fields.caesiumWaterText = "";
+    fields[calc::Input::Background].text = "abc";
+    fields[calc::Input::IodineWater].text = "x";
+    fields[calc::Input::CaesiumWater].text = "";
     const report::Report report = reportOf(fields);
     const std::string note = "入力を数値として読めず、この値で計算";
     EXPECT_EQ(utf8(valueOf(report, "自然放射線")), utf8("0.04"));
@@ -199,7 +199,7 @@ class InputRows : public testing::TestWithParam<InputRowsCase> {};
 
 TEST_P(InputRows, AreTheInputsTheMethodReadsInTheWindowsOrder) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.method = static_cast<int>(GetParam().method);
+    fields[calc::Input::Method].item = static_cast<int>(GetParam().method);
     const report::Report report = reportOf(fields);
     EXPECT_EQ(utf8(sectionLines(report, "入力(計算が読んだ値)")), utf8(GetParam().lines));
 }
@@ -247,12 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportInputs, FoodRowsAreTheWindowsContaminationFields) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.iodineVegetablesText = "1";
-    fields.iodineWaterText = "2";
-    fields.caesiumVegetablesText = "3";
-    fields.caesiumWaterText = "4";
-    fields.plutoniumVegetablesText = "5";
-    fields.plutoniumWaterText = "6";
+    fields[calc::Input::IodineVegetables].text = "1";
+    fields[calc::Input::IodineWater].text = "2";
+    fields[calc::Input::CaesiumVegetables].text = "3";
+    fields[calc::Input::CaesiumWater].text = "4";
+    fields[calc::Input::PlutoniumVegetables].text = "5";
+    fields[calc::Input::PlutoniumWater].text = "6";
     EXPECT_EQ(utf8(sectionLines(reportOf(fields), "食品・水の放射能濃度")),
               utf8(std::vector<std::string>{
                   "ヨウ素131 野菜(Bq/kg)\t1\tBq/kg", "ヨウ素131 水(Bq/kg)\t2\tBq/kg",
@@ -264,11 +264,11 @@ TEST(ReportInputs, FoodRowsAreTheWindowsContaminationFields) {
 // shows it.
 TEST(ReportResults, RowsAreTitledAsTheWindowTitlesThem) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.method = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
-    fields.stayEndChecked = true;
-    fields.stayEndText = "30";
-    fields.iodineVegetablesText = "1";
-    fields.plutoniumWaterText = "0";
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::TwoPointNuclideMix);
+    fields[calc::Input::StayEnd].checked = true;
+    fields[calc::Input::StayEnd].text = "30";
+    fields[calc::Input::IodineVegetables].text = "1";
+    fields[calc::Input::PlutoniumWater].text = "0";
     const report::Report report = reportOf(fields);
     EXPECT_EQ(utf8(labelsOf(report, "被曝量")),
               utf8(std::vector<std::string>{"", "2点間被曝量", "短期被曝量(2週間)", "年間被曝量",
@@ -288,7 +288,7 @@ TEST(ReportResults, RowsAreTitledAsTheWindowTitlesThem) {
 
 TEST(ReportResults, DerivedHalfLifeIsTitledAsItsField) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.method = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
     EXPECT_EQ(utf8(labelsOf(reportOf(fields), "計算された値")),
               utf8(std::vector<std::string>{"核種１ 半減期", "放射能消滅基準時間"}));
 }
@@ -311,13 +311,13 @@ TEST(ReportResults, RowsThatDoNotApplyAreLeftOut) {
 // print as read.
 TEST(ReportResults, WorkedOutFiguresAreRounded) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.lifeExpectancyText = "81.486003112793";
-    fields.halfLife1Text = "8.0207";
+    fields[calc::Input::LifeExpectancy].text = "81.486003112793";
+    fields[calc::Input::HalfLife1].text = "8.0207";
     const report::Report report = reportOf(fields);
     EXPECT_EQ(utf8(valueOf(report, "推定余命")), utf8("81.49"));
     EXPECT_EQ(utf8(valueOf(report, "放射能消滅基準時間")), utf8("114.6"));
     EXPECT_EQ(utf8(valueOf(report, "核種１ 半減期")), utf8("8.0207"));
-    fields.method = static_cast<int>(calc::DecayMethod::NoDecay);
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::NoDecay);
     EXPECT_EQ(utf8(valueOf(reportOf(fields), "放射能消滅基準時間")), utf8("∞"));
 }
 
@@ -332,7 +332,7 @@ class FirstYearRiskTitle : public testing::TestWithParam<RiskTitleCase> {};
 // As the window's label beside the figure reads after the age was typed.
 TEST_P(FirstYearRiskTitle, ReadsDifferentlyForAChild) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.ageText = GetParam().age;
+    fields[calc::Input::Age].text = GetParam().age;
     EXPECT_EQ(utf8(labelsOf(reportOf(fields), "発がんリスク").at(0)), utf8(GetParam().title));
 }
 
@@ -348,15 +348,15 @@ INSTANTIATE_TEST_SUITE_P(
 // read: every section, as text.
 TEST(ReportText, WholeTextOfACalculation) {
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.method = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
-    fields.ageText = "8";
-    fields.sexItem = static_cast<int>(calc::Sex::Female);
-    fields.lifeExpectancyText = "77.59";
-    fields.backgroundText = "abc";
-    fields.stayEndChecked = true;
-    fields.stayEndText = "30";
-    fields.iodineVegetablesText = "100";
-    fields.caesiumWaterText = "10";
+    fields[calc::Input::Method].item = static_cast<int>(calc::DecayMethod::TwoPointInterpolation);
+    fields[calc::Input::Age].text = "8";
+    fields[calc::Input::Sex].item = static_cast<int>(calc::Sex::Female);
+    fields[calc::Input::LifeExpectancy].text = "77.59";
+    fields[calc::Input::Background].text = "abc";
+    fields[calc::Input::StayEnd].checked = true;
+    fields[calc::Input::StayEnd].text = "30";
+    fields[calc::Input::IodineVegetables].text = "100";
+    fields[calc::Input::CaesiumWater].text = "10";
     // The answer comes first, labelled with its band; its wording is the calculation's own.
     const calc::PlainAnswer answer = completed(fields).outcome.answer.value();
     const std::vector<std::string> expected{
@@ -537,10 +537,10 @@ class ReportUnderLivingConditions : public testing::TestWithParam<LivingCase> {}
 TEST_P(ReportUnderLivingConditions, SaysWhatTheCalculationAssumed) {
     const LivingCase& c = GetParam();
     calc::CalculationFields fields = calc::test::startUpFields();
-    fields.hoursOutdoorsText = c.hoursOutdoors;
-    fields.shieldingText = c.shielding;
-    fields.foodCoefficientsItem = static_cast<int>(c.food);
-    fields.ageText = c.age;
+    fields[calc::Input::HoursOutdoors].text = c.hoursOutdoors;
+    fields[calc::Input::Shielding].text = c.shielding;
+    fields[calc::Input::FoodCoefficients].item = static_cast<int>(c.food);
+    fields[calc::Input::Age].text = c.age;
     const std::string text = report::plainText(reportOf(fields));
     for (const std::string& said : c.said) {
         EXPECT_NE(text.find(said), std::string::npos) << said;

@@ -1,0 +1,110 @@
+#include "batch/input_cells.h"
+
+#include "batch/result_writer.h"
+#include "calc/names.h"
+#include "calc/parse.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace batch {
+namespace {
+
+namespace chrono = std::chrono;
+using calc::InputDescription;
+using calc::InputKind;
+
+// Offsets beyond this many days have no date of years 1 to 9999 whatever today is.
+constexpr double DateOffsetLimit = 4'000'000;
+
+// "2024-06-01": the date of a whole day offset from today; the batch reads years of four digits.
+result::Result<std::string> dateCell(const InputDescription& input, chrono::year_month_day today,
+                                     double offset) {
+    const auto outOfRange = [&input] {
+        return result::Failure{std::string(input.title) +
+                               ": 日付が1年から9999年までの範囲にありません"};
+    };
+    if (!(std::fabs(offset) < DateOffsetLimit))
+        return outOfRange();
+    const chrono::year_month_day date(chrono::sys_days(today) +
+                                      chrono::days(static_cast<std::int32_t>(offset)));
+    const int year = static_cast<int>(date.year());
+    if (!date.ok() || year < 1 || year > 9999)
+        return outOfRange();
+    char text[11];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", year, static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return std::string(text);
+}
+
+result::Result<std::string> optionalDayCell(const InputDescription& input,
+                                            const calc::ExposureInputs& read,
+                                            chrono::year_month_day today) {
+    if (!(read.*input.given))
+        return std::string();
+    const double offset = calc::numberRead(input, read);
+    if (offset != std::floor(offset))
+        return result::Failure{std::string(input.title) + ": 日数「" + numberText(offset) +
+                               "」は日付で表せません"};
+    return dateCell(input, today, offset);
+}
+
+// Whether a cell holding the text reads as the field did: empty, or a number of the input's kind
+// (or within an option's range).
+bool readsAsItStands(const InputDescription& input, const std::string& text) {
+    switch (input.kind) {
+    case InputKind::Number:
+    case InputKind::Amount:
+        return text.empty() || calc::parseNumber(text).has_value();
+    case InputKind::WholeNumber:
+        return text.empty() || calc::parseInteger(text).has_value();
+    case InputKind::Option:
+        return calc::optionReads(input, text);
+    case InputKind::List:
+    case InputKind::DayOffset:
+    case InputKind::OptionalDayOffset:
+        break;
+    }
+    return false;
+}
+
+// Where an empty cell reads as the empty field did; elsewhere the batch would look the value up
+// (the life expectancy) or the window used its fallback.
+bool emptyReadsAsTheField(const InputDescription& input) {
+    return input.kind == InputKind::Amount || input.kind == InputKind::Option;
+}
+
+} // namespace
+
+result::Result<std::string> valueCell(const InputDescription& input,
+                                      const calc::ExposureInputs& read,
+                                      chrono::year_month_day today) {
+    switch (input.kind) {
+    case InputKind::List:
+        return std::string(
+            calc::itemName(calc::itemNames(input.items), calc::itemRead(input, read)).value_or(""));
+    case InputKind::WholeNumber:
+        return std::to_string(calc::wholeRead(input, read));
+    case InputKind::DayOffset:
+        return dateCell(input, today, calc::wholeRead(input, read));
+    case InputKind::OptionalDayOffset:
+        return optionalDayCell(input, read, today);
+    case InputKind::Number:
+    case InputKind::Amount:
+    case InputKind::Option:
+        break;
+    }
+    return numberText(calc::numberRead(input, read));
+}
+
+result::Result<std::string> fieldCell(const InputDescription& input, const calc::FieldValue& field,
+                                      const calc::ExposureInputs& read,
+                                      chrono::year_month_day today) {
+    const bool keepsText = !field.text.empty() || emptyReadsAsTheField(input);
+    if (calc::hasText(input) && keepsText && readsAsItStands(input, field.text))
+        return field.text;
+    return valueCell(input, read, today);
+}
+
+} // namespace batch
