@@ -1,8 +1,8 @@
 #include "batch/command_line.h"
 
 #include "batch/columns.h"
+#include "batch/input_cells.h"
 #include "batch/result_writer.h"
-#include "batch/row_reader.h"
 
 #include <algorithm>
 #include <string_view>

@@ -3,7 +3,9 @@
 #include "batch/result_writer.h"
 #include "calc/names.h"
 #include "calc/parse.h"
+#include "dates/time_points.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -75,7 +77,101 @@ bool emptyReadsAsTheField(const InputDescription& input) {
     return input.kind == InputKind::Amount || input.kind == InputKind::Option;
 }
 
+// A number of 1 to `maxDigits` ASCII digits taking the whole text.
+std::optional<unsigned> readDigits(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits)
+        return std::nullopt;
+    unsigned value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A date cell gives a time point its day offset, or checks the box of an optional day and gives
+// its days.
+bool readDateCell(const InputDescription& input, const std::string& cell, calc::FieldValue& field,
+                  chrono::year_month_day today) {
+    if (trimmedCell(cell).empty())
+        return true;
+    const auto date = readDate(cell);
+    if (!date)
+        return false;
+    const std::int32_t offset = dates::DayOffsetOf(*date, today);
+    if (calc::partsOf(input.kind).checked) {
+        field.checked = true;
+        field.text = std::to_string(offset);
+    } else {
+        field.day = offset;
+    }
+    return true;
+}
+
+bool readListCell(const InputDescription& input, const std::string& cell, calc::FieldValue& field) {
+    // An empty cell keeps the list's start-up item: a list of the window is never empty.
+    const std::string_view text = trimmedCell(cell);
+    if (text.empty())
+        return true;
+    const std::optional<int> item = listItemNamed(input.items, text);
+    if (item)
+        field.item = *item;
+    return item.has_value();
+}
+
 } // namespace
+
+std::string_view trimmedCell(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<std::chrono::year_month_day> readDate(std::string_view text) {
+    text = trimmedCell(text);
+    const char separator = text.size() > 4 ? text[4] : '\0';
+    if (separator != '-' && separator != '/')
+        return std::nullopt;
+    const auto secondSeparator = text.find(separator, 5);
+    if (secondSeparator == std::string_view::npos)
+        return std::nullopt;
+    const auto year = text.substr(0, 4);
+    const auto month = text.substr(5, secondSeparator - 5);
+    const auto day = text.substr(secondSeparator + 1);
+    const auto y = readDigits(year, 4);
+    const auto m = readDigits(month, 2);
+    const auto d = readDigits(day, 2);
+    if (!y || !m || !d || year.size() != 4 || *y < 1)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*y)),
+                                           std::chrono::month(*m), std::chrono::day(*d)};
+    if (!date.ok())
+        return std::nullopt;
+    return date;
+}
+
+bool readInputCell(CellKind kind, const InputDescription& input, const std::string& cell,
+                   calc::FieldValue& field, chrono::year_month_day today) {
+    switch (kind) {
+    case CellKind::Number:
+    case CellKind::WholeNumber:
+    case CellKind::Option:
+        // An empty number is decided once the whole row is read: whether the calculation needs it.
+        if (!readsAsItStands(input, cell))
+            return false;
+        field.text = cell;
+        return true;
+    case CellKind::List:
+        return readListCell(input, cell, field);
+    case CellKind::Date:
+        return readDateCell(input, cell, field, today);
+    case CellKind::PassedThrough:
+    case CellKind::Kept:
+    case CellKind::Unnamed:
+        break;
+    }
+    return false;
+}
 
 result::Result<std::string> valueCell(const InputDescription& input,
                                       const calc::ExposureInputs& read,

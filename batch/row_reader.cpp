@@ -1,45 +1,17 @@
 #include "batch/row_reader.h"
 
+#include "batch/input_cells.h"
 #include "calc/display.h"
 #include "calc/life.h"
 #include "calc/living.h"
 #include "calc/mix_percent.h"
-#include "calc/parse.h"
 #include "calc/unread_inputs.h"
 #include "dates/time_points.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace batch {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The calculation's own parsers decide whether a cell reads.
-bool readsAsNumber(std::string_view text) {
-    return calc::parseNumber(text).has_value();
-}
-
-bool readsAsWholeNumber(std::string_view text) {
-    return calc::parseInteger(text).has_value();
-}
-
-// A number of 1 to `maxDigits` ASCII digits taking the whole text.
-std::optional<unsigned> readDigits(std::string_view text, std::size_t maxDigits) {
-    if (text.empty() || text.size() > maxDigits)
-        return std::nullopt;
-    unsigned value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || stop != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 const char* listWord(calc::ItemList list) {
     switch (list) {
@@ -112,29 +84,6 @@ std::string columnCountError(std::int64_t rowNumber, std::size_t cells, std::siz
            std::to_string(columns) + "と違います";
 }
 
-std::optional<std::chrono::year_month_day> readDate(std::string_view text) {
-    text = trimmed(text);
-    const char separator = text.size() > 4 ? text[4] : '\0';
-    if (separator != '-' && separator != '/')
-        return std::nullopt;
-    const auto secondSeparator = text.find(separator, 5);
-    if (secondSeparator == std::string_view::npos)
-        return std::nullopt;
-    const auto year = text.substr(0, 4);
-    const auto month = text.substr(5, secondSeparator - 5);
-    const auto day = text.substr(secondSeparator + 1);
-    const auto y = readDigits(year, 4);
-    const auto m = readDigits(month, 2);
-    const auto d = readDigits(day, 2);
-    if (!y || !m || !d || year.size() != 4 || *y < 1)
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*y)),
-                                           std::chrono::month(*m), std::chrono::day(*d)};
-    if (!date.ok())
-        return std::nullopt;
-    return date;
-}
-
 RowReader::RowReader(const Header& header, std::chrono::year_month_day today)
     : header_(header), today_(today), startUp_(calc::startUpFields()) {
     startUp_[calc::Input::FirstPointDay].day =
@@ -196,7 +145,7 @@ result::Result<void> RowReader::read(std::span<const std::string> cells, std::in
     const std::string* sex = cellOf(calc::Input::Sex, cells);
     const std::optional<std::size_t> ageColumn = columnOf(calc::Input::Age);
     const bool lifeExpectancyGiven = lifeExpectancy && !lifeExpectancy->empty();
-    const bool sexGiven = sex && !trimmed(*sex).empty();
+    const bool sexGiven = sex && !trimmedCell(*sex).empty();
     if (lifeExpectancyGiven || (!ageColumn && !sexGiven))
         return result::success();
     const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
@@ -241,7 +190,7 @@ std::string RowReader::emptyButNeeded(std::span<const std::string> cells,
                (input->kind == calc::InputKind::Number ||
                 input->kind == calc::InputKind::WholeNumber ||
                 input->kind == calc::InputKind::DayOffset) &&
-               trimmed(cells[i]).empty();
+               trimmedCell(cells[i]).empty();
     };
     std::vector<std::size_t> empty;
     for (std::size_t i = 0; i < cells.size(); ++i)
@@ -270,62 +219,19 @@ bool RowReader::readCell(const InputColumn& column, const std::string& cell,
     case CellKind::Unnamed:
         return true;
     case CellKind::Number:
-    case CellKind::WholeNumber: {
-        // An empty cell empties the field; whether the calculation needs it is decided once the
-        // row is read.
-        if (cell.empty()) {
-            out.fields[column.input->input].text = cell;
-            return true;
-        }
-        const bool reads =
-            column.kind == CellKind::Number ? readsAsNumber(cell) : readsAsWholeNumber(cell);
-        if (!reads)
-            return false;
-        out.fields[column.input->input].text = cell;
-        // Entering one share writes the rest to 100 into the other, as the window does.
-        if (const auto complement = calc::complementOf(column.input->input))
-            out.fields[complement->other].text =
-                calc::complementPercentText(cell, complement->outOfRange);
-        return true;
-    }
-    case CellKind::List: {
-        // An empty cell keeps the list's start-up item: a list of the window is never empty.
-        const std::string_view text = trimmed(cell);
-        if (text.empty())
-            return true;
-        const std::optional<int> item = listItemNamed(column.input->items, text);
-        if (item)
-            out.fields[column.input->input].item = *item;
-        return item.has_value();
-    }
+    case CellKind::WholeNumber:
+    case CellKind::List:
     case CellKind::Date:
-        return readDateCell(*column.input, cell, out.fields);
     case CellKind::Option:
-        // An empty cell leaves the option off, as the window starts.
-        if (!calc::optionReads(*column.input, cell))
-            return false;
-        out.fields[column.input->input].text = cell;
-        return true;
+        break;
     }
-    return true;
-}
-
-// An empty date keeps the start-up value: time point 1 on the accident day, time point 2 today,
-// no last day of stay.
-bool RowReader::readDateCell(const calc::InputDescription& input, const std::string& cell,
-                             calc::CalculationFields& fields) const {
-    if (trimmed(cell).empty())
-        return true;
-    const auto date = readDate(cell);
-    if (!date)
+    const calc::Input input = column.input->input;
+    if (!readInputCell(column.kind, *column.input, cell, out.fields[input], today_))
         return false;
-    const std::int32_t offset = dates::DayOffsetOf(*date, today_);
-    if (input.kind == calc::InputKind::OptionalDayOffset) {
-        fields[input.input].checked = true;
-        fields[input.input].text = std::to_string(offset);
-    } else {
-        fields[input.input].day = offset;
-    }
+    // Entering one share writes the rest to 100 into the other, as the window does.
+    if (const auto complement = calc::complementOf(input); complement && !cell.empty())
+        out.fields[complement->other].text =
+            calc::complementPercentText(cell, complement->outOfRange);
     return true;
 }
 

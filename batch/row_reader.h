@@ -22,10 +22,6 @@ std::string rowLabel(std::int64_t rowNumber);
 // The error of a row with `cells` cells under a header of `columns` columns.
 std::string columnCountError(std::int64_t rowNumber, std::size_t cells, std::size_t columns);
 
-// A calendar date written YYYY-MM-DD (or YYYY/M/D, as spreadsheet programs save dates), years
-// 1 to 9999; nothing for any other text.
-std::optional<std::chrono::year_month_day> readDate(std::string_view text);
-
 // A row's id and kept cells, which the output line of a row that does not read shows too, and the
 // fields it enters, which only a row that reads gives.
 struct RowReading {
@@ -46,8 +42,6 @@ class RowReader {
   private:
     // False when the cell does not read as its column's type.
     bool readCell(const InputColumn& column, const std::string& cell, RowReading& out) const;
-    bool readDateCell(const calc::InputDescription& input, const std::string& cell,
-                      calc::CalculationFields& fields) const;
     bool leavesItsFieldAlone(const InputColumn& column, std::span<const std::string> cells) const;
     std::string emptyButNeeded(std::span<const std::string> cells,
                                const calc::CalculationFields& fields) const;

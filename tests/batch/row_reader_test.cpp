@@ -2,6 +2,7 @@
 // unchanged, and those that do not, refused with a message naming the row, the column and the
 // text. Today is 1 June 2024 throughout.
 #include "batch/columns.h"
+#include "batch/input_cells.h"
 #include "batch/row_reader.h"
 #include "calc/inputs.h"
 #include "calc/life.h"

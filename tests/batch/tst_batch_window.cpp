@@ -4,6 +4,7 @@
 #include "app/input_controls.h"
 #include "app/window_layout.h"
 #include "batch/columns.h"
+#include "batch/input_cells.h"
 #include "batch/row_reader.h"
 #include "calc/display.h"
 #include "calc/inputs.h"
