@@ -116,7 +116,7 @@ void MainWindow::openCaseFile(const QString& path, const std::optional<QString>&
 }
 
 void MainWindow::openCaseFileUnguarded(const QString& path, const std::optional<QString>& rowId) {
-    const result::Result<cases::CaseFile> file = cases::CaseFile::read(pathBytes(path));
+    const fallible::Result<cases::CaseFile> file = cases::CaseFile::read(pathBytes(path));
     if (!file) {
         showFailure(desktop_, this, CannotOpen, path, file.error());
         return;
@@ -125,7 +125,7 @@ void MainWindow::openCaseFileUnguarded(const QString& path, const std::optional<
         showFailure(desktop_, this, CannotOpen, path, "見出し行のほかに行がありません");
         return;
     }
-    const result::Result<std::optional<std::size_t>> chosen =
+    const fallible::Result<std::optional<std::size_t>> chosen =
         chooseCaseRow(*file, displayName(path), rowId);
     if (!chosen) {
         showFailure(desktop_, this, CannotOpen, path, chosen.error());
@@ -136,7 +136,7 @@ void MainWindow::openCaseFileUnguarded(const QString& path, const std::optional<
     const cases::CaseRow& row = file->rows().at(**chosen);
     // The whole row is read before anything is entered: a row that fails leaves the window as it
     // was.
-    const result::Result<batch::RowReading> reading =
+    const fallible::Result<batch::RowReading> reading =
         file->readRow(row, dialogs::CalendarDateOf(state_.OffsetsCountFrom));
     if (!reading) {
         showFailure(desktop_, this, CannotOpen, path, reading.error());
@@ -147,7 +147,7 @@ void MainWindow::openCaseFileUnguarded(const QString& path, const std::optional<
     calculate();
 }
 
-result::Result<std::optional<std::size_t>>
+fallible::Result<std::optional<std::size_t>>
 MainWindow::chooseCaseRow(const cases::CaseFile& file, const QString& fileName,
                           const std::optional<QString>& rowId) {
     const std::vector<cases::CaseRow>& rows = file.rows();
@@ -158,7 +158,7 @@ MainWindow::chooseCaseRow(const cases::CaseFile& file, const QString& fileName,
             if (rows[i].id == wanted)
                 matches.push_back(i);
         if (matches.empty())
-            return result::Failure{"ID が「" + wanted + "」の行はありません"};
+            return fallible::Failure{"ID が「" + wanted + "」の行はありません"};
         if (matches.size() == 1)
             return std::optional<std::size_t>(matches.front());
     } else if (rows.size() == 1) {
@@ -217,7 +217,7 @@ void MainWindow::saveCaseInputs() {
         return;
     const cases::Case inputs{id, gatherCalculationFields(),
                              dialogs::CalendarDateOf(state_.OffsetsCountFrom)};
-    if (const result::Result<std::int64_t> saved = cases::saveCase(pathBytes(path), inputs);
+    if (const fallible::Result<std::int64_t> saved = cases::saveCase(pathBytes(path), inputs);
         !saved) {
         showFailure(desktop_, this, CannotSave, path, saved.error());
     } else {
@@ -239,7 +239,7 @@ void MainWindow::addCaseToFile() {
     const auto askSameId = [&](std::int64_t row) {
         return askAboutSameId(displayName(path), QString::fromStdString(inputs.id), row);
     };
-    const result::Result<std::optional<std::int64_t>> added =
+    const fallible::Result<std::optional<std::int64_t>> added =
         cases::addCase(pathBytes(path), inputs, askSameId);
     if (!added)
         showFailure(desktop_, this, CannotAdd, path, added.error());

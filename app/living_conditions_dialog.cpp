@@ -6,7 +6,7 @@
 #include "calc/food.h"
 #include "calc/living.h"
 #include "calc/names.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -62,12 +62,13 @@ QString rangeText(const calc::InputDescription& input) {
 }
 
 // Whether a typed value can be used; fails with why not, naming the range.
-result::Result<void, QString> valueUsable(const calc::InputDescription& input,
-                                          const QString& text) {
+fallible::Result<void, QString> valueUsable(const calc::InputDescription& input,
+                                            const QString& text) {
     if (text.trimmed().isEmpty())
-        return result::Failure{QStringLiteral("%1 の数値を入力してください").arg(rangeText(input))};
+        return fallible::Failure{
+            QStringLiteral("%1 の数値を入力してください").arg(rangeText(input))};
     if (!calc::optionReads(input, text.toStdString()))
-        return result::Failure{QStringLiteral("%1 の数値ではありません").arg(rangeText(input))};
+        return fallible::Failure{QStringLiteral("%1 の数値ではありません").arg(rangeText(input))};
     return {};
 }
 
@@ -274,9 +275,9 @@ bool LivingConditionsDialog::entriesRight() const {
 void LivingConditionsDialog::checkEntries() {
     const bool custom = places_->checkedId() == CustomPlace;
     for (const Entry& entry : entries_) {
-        const result::Result<void, QString> usable =
+        const fallible::Result<void, QString> usable =
             custom ? valueUsable(calc::describe(entry.input), entry.field->text())
-                   : result::Result<void, QString>();
+                   : fallible::Result<void, QString>();
         entry.wrong->setText(usable ? QString() : usable.error());
         markWrong(entry.field, !usable);
     }

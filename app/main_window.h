@@ -27,9 +27,9 @@
 // clang-format on
 #include "app/main_controls.h"
 #include "calc/types.h"
+#include "fallible/result.h"
 #include "graph/graph.h"
 #include "report/report.h"
-#include "result/result.h"
 
 #include <QDate>
 #include <QWidget>
@@ -208,9 +208,9 @@ class MainWindow : public QWidget {
     void openCaseFileUnguarded(const QString& path, const std::optional<QString>& rowId);
     // The row to open: the only one, the one with `rowId`, or the one chosen in the list; none when
     // the list is cancelled. Fails when no row has `rowId`.
-    result::Result<std::optional<std::size_t>> chooseCaseRow(const cases::CaseFile& file,
-                                                             const QString& fileName,
-                                                             const std::optional<QString>& rowId);
+    fallible::Result<std::optional<std::size_t>> chooseCaseRow(const cases::CaseFile& file,
+                                                               const QString& fileName,
+                                                               const std::optional<QString>& rowId);
     // Enters every input of a case into its control as a user would, in the order of the inputs,
     // each control's handler running as it does for a user.
     void enterCase(const calc::CalculationFields& fields);

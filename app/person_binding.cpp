@@ -13,7 +13,7 @@
 
 void MainWindow::lookUpLifeExpectancy() {
     const auto sex = calc::listChoice<calc::Sex>(calc::Input::Sex, sexButtons_->checkedId());
-    const result::Result<calc::LifeExpectancyLookup> lookup =
+    const fallible::Result<calc::LifeExpectancyLookup> lookup =
         calc::lookUpLifeExpectancy(ui_.age->text().toStdString(), sex);
     if (!lookup) {
         // A case enters its own life expectancy after its age and sex: the message would be about

@@ -25,16 +25,17 @@ void count(BatchCounts& counts, calc::Ending ending) {
 
 } // namespace
 
-result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& options,
-                                     const WriteBytes& write, const ProgressReport& progress) {
+fallible::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& options,
+                                       const WriteBytes& write, const ProgressReport& progress) {
     const OutputLayout layout{options.keep, options.columns};
-    if (result::Result<std::vector<std::size_t>> picked = pickedColumns(layout, options.echoInputs);
+    if (fallible::Result<std::vector<std::size_t>> picked =
+            pickedColumns(layout, options.echoInputs);
         !picked)
-        return result::Failure{picked.error()};
-    result::Result<std::unique_ptr<InputRows>> opened =
+        return fallible::Failure{picked.error()};
+    fallible::Result<std::unique_ptr<InputRows>> opened =
         InputRows::open(read, options.encoding, {options.keep, true});
     if (!opened)
-        return result::Failure{opened.error()};
+        return fallible::Failure{opened.error()};
     InputRows& input = *opened.value();
     const RowReader rows(input.header(), options.today);
     ResultWriter writer(write,
@@ -51,7 +52,7 @@ result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& 
         if (!record.checked) {
             ++counts.unread;
             writer.writeUnread({}, record.checked.error());
-        } else if (result::Result<void> rowRead =
+        } else if (fallible::Result<void> rowRead =
                        rows.read(record.record.cells, record.record.number, row);
                    !rowRead) {
             ++counts.unread;
@@ -64,10 +65,10 @@ result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& 
         if (progress && counts.rows % ProgressInterval == 0)
             progress(counts, input.bytesRead());
     }
-    if (result::Result<void> status = input.status(); !status)
-        return result::Failure{status.error()};
-    if (result::Result<void> written = writer.flush(); !written)
-        return result::Failure{written.error()};
+    if (fallible::Result<void> status = input.status(); !status)
+        return fallible::Failure{status.error()};
+    if (fallible::Result<void> written = writer.flush(); !written)
+        return fallible::Failure{written.error()};
     return counts;
 }
 

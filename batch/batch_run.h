@@ -5,7 +5,7 @@
 #include "batch/input_rows.h"
 #include "batch/result_writer.h"
 #include "batch/text_encoding.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <chrono>
 #include <cstdint>
@@ -39,7 +39,8 @@ using ProgressReport = std::function<void(const BatchCounts& counts, std::uint64
 // columns asked for are not written (before the input is read), when the header cannot be used
 // (an unknown column, a kept column missing, no header at all: nothing has been written then), when
 // the input cannot be read or when the output cannot be written.
-result::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& options,
-                                     const WriteBytes& write, const ProgressReport& progress = {});
+fallible::Result<BatchCounts> runBatch(const ReadBytes& read, const BatchOptions& options,
+                                       const WriteBytes& write,
+                                       const ProgressReport& progress = {});
 
 } // namespace batch

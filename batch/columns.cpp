@@ -282,14 +282,14 @@ std::optional<int> listItemNamed(calc::ItemList list, std::string_view name) {
     return std::nullopt;
 }
 
-result::Result<Header> readHeader(std::span<const std::string> cells, const OtherColumns& other) {
+fallible::Result<Header> readHeader(std::span<const std::string> cells, const OtherColumns& other) {
     // Spreadsheets save columns that once held something as untitled ones after the last title.
     const auto lastTitle = std::find_if(cells.rbegin(), cells.rend(), [](const std::string& title) {
         return !normalisedTitle(title).empty();
     });
     const auto titled = static_cast<std::size_t>(cells.rend() - lastTitle);
     if (titled == 0)
-        return result::Failure{"見出し行に列名がありません"};
+        return fallible::Failure{"見出し行に列名がありません"};
     const std::size_t notFound = cells.size();
     Header header;
     header.kept.assign(other.kept.size(), notFound);
@@ -318,7 +318,7 @@ result::Result<Header> readHeader(std::span<const std::string> cells, const Othe
         if (header.kept[k] == notFound)
             faults.keptMissing(other.kept[k]);
     if (!faults.empty())
-        return result::Failure{faults.message()};
+        return fallible::Failure{faults.message()};
     return header;
 }
 

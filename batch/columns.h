@@ -3,7 +3,7 @@
 // Each is known by the row title the main window gives its field (UTF-8) and by a short ASCII
 // name; each says how its cells read and which of the window's fields it fills.
 #include "calc/inputs.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <cstddef>
 #include <optional>
@@ -67,8 +67,8 @@ struct OtherColumns {
 // and the accepted names; every column named twice; every kept column the header lacks; or no
 // column at all. Untitled columns after the last title are Unnamed ones; an untitled column
 // before it is unknown.
-result::Result<Header> readHeader(std::span<const std::string> cells,
-                                  const OtherColumns& other = {});
+fallible::Result<Header> readHeader(std::span<const std::string> cells,
+                                    const OtherColumns& other = {});
 
 // A row's id: the cell of the header's id column, or empty when the header has none or the row
 // ends before it.

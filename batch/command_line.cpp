@@ -30,8 +30,8 @@ OptionValue optionValue(const std::vector<std::string>& arguments, std::size_t& 
     return {};
 }
 
-result::Failure<std::string> refused(std::string message) {
-    return result::Failure{std::move(message)};
+fallible::Failure<std::string> refused(std::string message) {
+    return fallible::Failure{std::move(message)};
 }
 
 std::string quoted(std::string_view text) {
@@ -57,7 +57,7 @@ std::vector<std::string> listedNames(std::string_view list) {
 
 // A kept column is no input of the calculation (those are echoed) and is named once, apart from
 // every column the output has.
-result::Result<void> checkKept(const CommandLine& line) {
+fallible::Result<void> checkKept(const CommandLine& line) {
     const std::vector<std::string> written = writtenColumnNames({}, true);
     for (auto kept = line.keep.begin(); kept != line.keep.end(); ++kept) {
         if (kept->empty())
@@ -70,23 +70,23 @@ result::Result<void> checkKept(const CommandLine& line) {
         if (std::find(line.keep.begin(), kept, *kept) != kept)
             return refused("--keep に " + quoted(*kept) + " が二度あります");
     }
-    return result::success();
+    return fallible::success();
 }
 
-result::Result<void> checkColumns(const CommandLine& line) {
+fallible::Result<void> checkColumns(const CommandLine& line) {
     if (std::any_of(line.columns.begin(), line.columns.end(),
                     [](const std::string& name) { return name.empty(); }))
         return refused("--columns に空の列名があります");
-    if (result::Result<std::vector<std::size_t>> picked =
+    if (fallible::Result<std::vector<std::size_t>> picked =
             pickedColumns({line.keep, line.columns}, line.echoInputs);
         !picked)
         return refused(picked.error());
-    return result::success();
+    return fallible::success();
 }
 
 } // namespace
 
-result::Result<CommandLine> readCommandLine(const std::vector<std::string>& arguments) {
+fallible::Result<CommandLine> readCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     std::vector<std::string> inputs;
     bool optionsEnded = false;
@@ -137,10 +137,10 @@ result::Result<CommandLine> readCommandLine(const std::vector<std::string>& argu
     }
     if (line.help || line.version)
         return line;
-    if (result::Result<void> kept = checkKept(line); !kept)
-        return result::Failure{kept.error()};
-    if (result::Result<void> columns = checkColumns(line); !columns)
-        return result::Failure{columns.error()};
+    if (fallible::Result<void> kept = checkKept(line); !kept)
+        return fallible::Failure{kept.error()};
+    if (fallible::Result<void> columns = checkColumns(line); !columns)
+        return fallible::Failure{columns.error()};
     if (inputs.empty())
         return refused("入力ファイルがありません");
     if (inputs.size() > 1)

@@ -3,7 +3,7 @@
 //   halvenor-batch [--today YYYY-MM-DD] [--encoding utf-8|cp932] [--echo-inputs]
 //                  [--keep COLUMN]... [--columns LIST] [-o OUT.csv] IN.csv
 #include "batch/text_encoding.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <chrono>
 #include <optional>
@@ -25,7 +25,7 @@ struct CommandLine {
 };
 
 // The command line, or one line of Japanese that says why it is not usable.
-result::Result<CommandLine> readCommandLine(const std::vector<std::string>& arguments);
+fallible::Result<CommandLine> readCommandLine(const std::vector<std::string>& arguments);
 
 // The text --help prints.
 std::string usageText();

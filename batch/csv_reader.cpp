@@ -10,7 +10,7 @@ CsvReader::CsvReader(ReadBytes read, std::size_t blockSize)
 bool CsvReader::fill() {
     if (exhausted_)
         return false;
-    const result::Result<std::size_t> got = read_(block_.data(), block_.size());
+    const fallible::Result<std::size_t> got = read_(block_.data(), block_.size());
     if (!got || *got == 0) {
         if (!got)
             readFailure_ = got.error();
@@ -27,10 +27,10 @@ bool CsvReader::atEnd() {
     return next_ == end_ && !fill();
 }
 
-result::Result<void> CsvReader::status() const {
+fallible::Result<void> CsvReader::status() const {
     if (readFailure_)
-        return result::Failure{*readFailure_};
-    return result::success();
+        return fallible::Failure{*readFailure_};
+    return fallible::success();
 }
 
 void CsvReader::startField(CsvRecord& record) {

@@ -5,7 +5,7 @@
 // done on the fields afterwards. Limits on a field, a record and the number of fields kept bound
 // the memory also for one endless line: past them the record is still read to its end, so that
 // the next one reads normally, but what lies beyond is not kept.
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,7 @@ namespace batch {
 
 // Fills `buffer` with up to `size` bytes; returns how many, 0 at the end of the input, or why the
 // input could not be read.
-using ReadBytes = std::function<result::Result<std::size_t>(char* buffer, std::size_t size)>;
+using ReadBytes = std::function<fallible::Result<std::size_t>(char* buffer, std::size_t size)>;
 
 struct CsvLimits {
     static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
@@ -59,7 +59,7 @@ class CsvReader {
     // status). The record's cells stay valid until the next call.
     bool next(CsvRecord& record);
     // Why the input could not be read, once next has returned false for it.
-    result::Result<void> status() const;
+    fallible::Result<void> status() const;
     // Bytes taken from the input so far.
     std::uint64_t bytesRead() const { return bytesRead_; }
     // Records read so far, blank lines included: the number of the last one.

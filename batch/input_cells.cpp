@@ -21,11 +21,11 @@ using calc::InputKind;
 constexpr double DateOffsetLimit = 4'000'000;
 
 // "2024-06-01": the date of a whole day offset from today; the batch reads years of four digits.
-result::Result<std::string> dateCell(const InputDescription& input, chrono::year_month_day today,
-                                     double offset) {
+fallible::Result<std::string> dateCell(const InputDescription& input, chrono::year_month_day today,
+                                       double offset) {
     const auto outOfRange = [&input] {
-        return result::Failure{std::string(input.title) +
-                               ": 日付が1年から9999年までの範囲にありません"};
+        return fallible::Failure{std::string(input.title) +
+                                 ": 日付が1年から9999年までの範囲にありません"};
     };
     if (!(std::fabs(offset) < DateOffsetLimit))
         return outOfRange();
@@ -40,15 +40,15 @@ result::Result<std::string> dateCell(const InputDescription& input, chrono::year
     return std::string(text);
 }
 
-result::Result<std::string> optionalDayCell(const InputDescription& input,
-                                            const calc::ExposureInputs& read,
-                                            chrono::year_month_day today) {
+fallible::Result<std::string> optionalDayCell(const InputDescription& input,
+                                              const calc::ExposureInputs& read,
+                                              chrono::year_month_day today) {
     if (!(read.*input.given))
         return std::string();
     const double offset = calc::numberRead(input, read);
     if (offset != std::floor(offset))
-        return result::Failure{std::string(input.title) + ": 日数「" + numberText(offset) +
-                               "」は日付で表せません"};
+        return fallible::Failure{std::string(input.title) + ": 日数「" + numberText(offset) +
+                                 "」は日付で表せません"};
     return dateCell(input, today, offset);
 }
 
@@ -173,9 +173,9 @@ bool readInputCell(CellKind kind, const InputDescription& input, const std::stri
     return false;
 }
 
-result::Result<std::string> valueCell(const InputDescription& input,
-                                      const calc::ExposureInputs& read,
-                                      chrono::year_month_day today) {
+fallible::Result<std::string> valueCell(const InputDescription& input,
+                                        const calc::ExposureInputs& read,
+                                        chrono::year_month_day today) {
     switch (input.kind) {
     case InputKind::List:
         return std::string(
@@ -194,9 +194,10 @@ result::Result<std::string> valueCell(const InputDescription& input,
     return numberText(calc::numberRead(input, read));
 }
 
-result::Result<std::string> fieldCell(const InputDescription& input, const calc::FieldValue& field,
-                                      const calc::ExposureInputs& read,
-                                      chrono::year_month_day today) {
+fallible::Result<std::string> fieldCell(const InputDescription& input,
+                                        const calc::FieldValue& field,
+                                        const calc::ExposureInputs& read,
+                                        chrono::year_month_day today) {
     const bool keepsText = !field.text.empty() || emptyReadsAsTheField(input);
     if (calc::hasText(input) && keepsText && readsAsItStands(input, field.text))
         return field.text;

@@ -18,7 +18,7 @@ void appendInputsRead(std::string& out, const calc::ExposureInputs& read,
     for (const calc::InputDescription& input : calc::Inputs) {
         out += ',';
         // A value no cell holds, which no row of a batch reads, is left empty.
-        const result::Result<std::string> cell = valueCell(input, read, today);
+        const fallible::Result<std::string> cell = valueCell(input, read, today);
         appendCsvField(out, cell ? *cell : std::string());
     }
 }

@@ -25,42 +25,43 @@ int openFlags(InputUse use) {
 
 // Whether the file at `status` can be used; fails with why not, to follow the file's name: a
 // folder, or no regular file where one is needed.
-result::Result<void> usable(const struct stat& status, InputUse use) {
+fallible::Result<void> usable(const struct stat& status, InputUse use) {
     if (S_ISDIR(status.st_mode))
-        return result::Failure{"はフォルダです"};
+        return fallible::Failure{"はフォルダです"};
     if (regularOnly(use) && !S_ISREG(status.st_mode))
-        return result::Failure{"は通常のファイルではありません (FIFO・デバイスなどは開けません)"};
-    return result::success();
+        return fallible::Failure{"は通常のファイルではありません (FIFO・デバイスなどは開けません)"};
+    return fallible::success();
 }
 
 } // namespace
 
-result::Result<std::unique_ptr<InputFile>> InputFile::open(const std::string& path, InputUse use) {
+fallible::Result<std::unique_ptr<InputFile>> InputFile::open(const std::string& path,
+                                                             InputUse use) {
     std::unique_ptr<InputFile> input(new InputFile);
     input->subject_ = path == "-" ? "標準入力" : "入力ファイル " + path + " ";
     const std::string& subject = input->subject_;
     const auto cannotOpen = [&subject] {
-        return result::Failure{subject + "を開けません: " + systemReason(errno)};
+        return fallible::Failure{subject + "を開けません: " + systemReason(errno)};
     };
     if (path != "-") {
         struct stat before {};
         if (regularOnly(use) && ::stat(path.c_str(), &before) == 0)
-            if (result::Result<void> file = usable(before, use); !file)
-                return result::Failure{subject + file.error()};
+            if (fallible::Result<void> file = usable(before, use); !file)
+                return fallible::Failure{subject + file.error()};
         input->descriptor_ = ::open(path.c_str(), openFlags(use));
         if (input->descriptor_ < 0) {
             // A file that may be read but not written is named as such, as cp names it.
             if (use == InputUse::RegularFileToAppendTo && (errno == EACCES || errno == EROFS) &&
                 ::access(path.c_str(), R_OK) == 0)
-                return result::Failure{subject + "に書き込めません: " + systemReason(errno)};
+                return fallible::Failure{subject + "に書き込めません: " + systemReason(errno)};
             return cannotOpen();
         }
         input->owned_ = true;
     }
     if (::fstat(input->descriptor_, &input->status_) != 0)
         return cannotOpen();
-    if (result::Result<void> file = usable(input->status_, use); !file)
-        return result::Failure{subject + file.error()};
+    if (fallible::Result<void> file = usable(input->status_, use); !file)
+        return fallible::Failure{subject + file.error()};
     if (regularOnly(use))
         ::fcntl(input->descriptor_, F_SETFL, ::fcntl(input->descriptor_, F_GETFL) & ~O_NONBLOCK);
     return input;
@@ -76,16 +77,16 @@ std::uint64_t InputFile::size() const {
 }
 
 ReadBytes InputFile::reader() const {
-    return
-        [descriptor = descriptor_](char* buffer, std::size_t size) -> result::Result<std::size_t> {
-            for (;;) {
-                const ssize_t got = ::read(descriptor, buffer, size);
-                if (got >= 0)
-                    return static_cast<std::size_t>(got);
-                if (errno != EINTR)
-                    return result::Failure{"入力を読めません: " + systemReason(errno)};
-            }
-        };
+    return [descriptor = descriptor_](char* buffer,
+                                      std::size_t size) -> fallible::Result<std::size_t> {
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer, size);
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR)
+                return fallible::Failure{"入力を読めません: " + systemReason(errno)};
+        }
+    };
 }
 
 } // namespace batch

@@ -1,7 +1,7 @@
 #pragma once
 // A batch input opened for reading: a file by its name, or standard input ("-").
 #include "batch/csv_reader.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +27,8 @@ class InputFile {
   public:
     // Fails with a one-line Japanese message naming the input and the system's reason, or saying
     // that it is a folder or no regular file.
-    static result::Result<std::unique_ptr<InputFile>> open(const std::string& path,
-                                                           InputUse use = InputUse::Stream);
+    static fallible::Result<std::unique_ptr<InputFile>> open(const std::string& path,
+                                                             InputUse use = InputUse::Stream);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;

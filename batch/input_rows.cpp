@@ -33,7 +33,7 @@ class InputRows::SampledInput {
         sample_.resize(DetectionSampleSize);
         std::size_t filled = 0;
         while (filled < sample_.size()) {
-            const result::Result<std::size_t> got =
+            const fallible::Result<std::size_t> got =
                 read_(sample_.data() + filled, sample_.size() - filled);
             if (!got) {
                 failure_ = got.error();
@@ -59,7 +59,7 @@ class InputRows::SampledInput {
             offset_ = skipped_ = Utf8ByteOrderMark.size();
     }
 
-    result::Result<std::size_t> readInto(char* buffer, std::size_t size) {
+    fallible::Result<std::size_t> readInto(char* buffer, std::size_t size) {
         if (offset_ < sample_.size()) {
             const std::size_t count = std::min(size, sample_.size() - offset_);
             std::memcpy(buffer, sample_.data() + offset_, count);
@@ -67,7 +67,7 @@ class InputRows::SampledInput {
             return count;
         }
         if (failure_)
-            return result::Failure{*failure_};
+            return fallible::Failure{*failure_};
         if (complete_)
             return std::size_t{0};
         return read_(buffer, size);
@@ -95,20 +95,20 @@ InputRows::InputRows(ReadBytes read, std::optional<Encoding> encoding)
 
 InputRows::~InputRows() = default;
 
-result::Result<std::unique_ptr<InputRows>>
+fallible::Result<std::unique_ptr<InputRows>>
 InputRows::open(ReadBytes read, std::optional<Encoding> encoding, const OtherColumns& other) {
     std::unique_ptr<InputRows> rows(new InputRows(std::move(read), encoding));
     if (looksLikeUtf16(rows->input_->sample()))
-        return result::Failure{std::string(Utf16Refusal)};
-    result::Result<Header> header = rows->readHeaderRecord(other);
+        return fallible::Failure{std::string(Utf16Refusal)};
+    fallible::Result<Header> header = rows->readHeaderRecord(other);
     if (!header)
-        return result::Failure{header.error()};
+        return fallible::Failure{header.error()};
     rows->header_ = std::move(header).value();
     rows->reader_.setLimits({MaxCellBytes, MaxRowBytes, rows->header_.columns.size()});
     return rows;
 }
 
-result::Result<Header> InputRows::readHeaderRecord(const OtherColumns& other) {
+fallible::Result<Header> InputRows::readHeaderRecord(const OtherColumns& other) {
     // Every title is kept, however many, so that a refusal names every unknown column; the
     // header's byte limit bounds them.
     // Past its limit the header is not read on: an input of no line ends (a device of endless
@@ -116,19 +116,20 @@ result::Result<Header> InputRows::readHeaderRecord(const OtherColumns& other) {
     reader_.setLimits({MaxHeaderBytes, MaxHeaderBytes, CsvLimits::None, true});
     CsvRecord record;
     if (!reader_.next(record)) {
-        if (result::Result<void> read = reader_.status(); !read)
-            return result::Failure{read.error()};
-        return result::Failure{"見出し行がありません"};
+        if (fallible::Result<void> read = reader_.status(); !read)
+            return fallible::Failure{read.error()};
+        return fallible::Failure{"見出し行がありません"};
     }
     if (record.longRecord)
-        return result::Failure{"見出し行が上限の " + sizeText(MaxHeaderBytes) + " を超えています"};
+        return fallible::Failure{"見出し行が上限の " + sizeText(MaxHeaderBytes) +
+                                 " を超えています"};
     for (std::string& cell : record.cells)
-        if (result::Result<void> decoded = decoder_.decode(cell); !decoded)
-            return result::Failure{"見出し行を" + decoded.error()};
+        if (fallible::Result<void> decoded = decoder_.decode(cell); !decoded)
+            return fallible::Failure{"見出し行を" + decoded.error()};
     if (record.unclosedQuote)
-        return result::Failure{"見出し行の引用符が閉じられていません"};
+        return fallible::Failure{"見出し行の引用符が閉じられていません"};
     if (std::any_of(record.cells.begin(), record.cells.end(), holdsNul))
-        return result::Failure{"見出し行に NUL 文字があります"};
+        return fallible::Failure{"見出し行に NUL 文字があります"};
     return readHeader(record.cells, other);
 }
 
@@ -146,13 +147,13 @@ bool InputRows::next(InputRow& row) {
 
 // Why a record cannot be read as a row, before its cells are read: it is not whole, past a limit,
 // of the wrong width, or a cell holds a NUL byte or does not decode. Decodes the cells in place.
-result::Result<void> InputRows::checkRecord(CsvRecord& record) {
+fallible::Result<void> InputRows::checkRecord(CsvRecord& record) {
     const auto rowError = [&](const std::string& complaint) {
-        return result::Failure{rowLabel(record.number) + ": " + complaint};
+        return fallible::Failure{rowLabel(record.number) + ": " + complaint};
     };
     const auto cellError = [&](std::size_t cell, const std::string& complaint) {
-        return result::Failure{rowLabel(record.number) + " " + header_.titles[cell] + ": " +
-                               complaint};
+        return fallible::Failure{rowLabel(record.number) + " " + header_.titles[cell] + ": " +
+                                 complaint};
     };
     if (record.unclosedQuote)
         return rowError("引用符が閉じられないまま入力が終わっています");
@@ -163,15 +164,15 @@ result::Result<void> InputRows::checkRecord(CsvRecord& record) {
     if (record.longRecord)
         return rowError("行が上限の " + sizeText(MaxRowBytes) + " を超えています");
     if (record.fieldCount != header_.columns.size())
-        return result::Failure{
+        return fallible::Failure{
             columnCountError(record.number, record.fieldCount, header_.columns.size())};
     for (std::size_t i = 0; i < record.cells.size(); ++i) {
         if (holdsNul(record.cells[i]))
             return cellError(i, "NUL 文字があります");
-        if (result::Result<void> decoded = decoder_.decode(record.cells[i]); !decoded)
+        if (fallible::Result<void> decoded = decoder_.decode(record.cells[i]); !decoded)
             return cellError(i, decoded.error());
     }
-    return result::success();
+    return fallible::success();
 }
 
 } // namespace batch

@@ -7,7 +7,7 @@
 #include "batch/columns.h"
 #include "batch/csv_reader.h"
 #include "batch/text_encoding.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,7 @@ inline constexpr std::size_t MaxHeaderBytes = std::size_t{64} << 10;
 // cannot be read as a row ("3行目 ID: 文字コードUTF-8として読めません").
 struct InputRow {
     CsvRecord record;
-    result::Result<void> checked;
+    fallible::Result<void> checked;
 };
 
 class InputRows {
@@ -37,7 +37,7 @@ class InputRows {
     // Reads the input's start and its header. Fails with one line of Japanese when the header
     // cannot be used (an unknown column, no header at all) or the input cannot be read.
     // `other` are the columns the header may have besides the calculation's inputs.
-    static result::Result<std::unique_ptr<InputRows>>
+    static fallible::Result<std::unique_ptr<InputRows>>
     open(ReadBytes read, std::optional<Encoding> encoding, const OtherColumns& other = {});
     ~InputRows();
     InputRows(const InputRows&) = delete;
@@ -50,7 +50,7 @@ class InputRows {
     // be read (see status). The row's cells stay valid until the next call.
     bool next(InputRow& row);
     // Why the input could not be read, once next has returned false for it.
-    result::Result<void> status() const { return reader_.status(); }
+    fallible::Result<void> status() const { return reader_.status(); }
     // Bytes taken from the input so far.
     std::uint64_t bytesRead() const { return reader_.bytesRead(); }
     // Records read so far, the header and blank lines included: the number of the last one.
@@ -61,8 +61,8 @@ class InputRows {
   private:
     class SampledInput;
     InputRows(ReadBytes read, std::optional<Encoding> encoding);
-    result::Result<Header> readHeaderRecord(const OtherColumns& other);
-    result::Result<void> checkRecord(CsvRecord& record);
+    fallible::Result<Header> readHeaderRecord(const OtherColumns& other);
+    fallible::Result<void> checkRecord(CsvRecord& record);
 
     std::unique_ptr<SampledInput> input_;
     Encoding encoding_;

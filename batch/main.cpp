@@ -87,12 +87,12 @@ int summarise(const batch::BatchCounts& counts) {
 int run(const batch::CommandLine& line) {
     batch::handleTerminatingSignals();
     // The output before the input: a folder that cannot take it costs nothing.
-    result::Result<std::unique_ptr<batch::OutputFile>> opened =
+    fallible::Result<std::unique_ptr<batch::OutputFile>> opened =
         batch::OutputFile::open(line.output.value_or("-"));
     if (!opened)
         return refuse(opened.error());
     const std::unique_ptr<batch::OutputFile> output = std::move(opened).value();
-    result::Result<std::unique_ptr<batch::InputFile>> inputOpened =
+    fallible::Result<std::unique_ptr<batch::InputFile>> inputOpened =
         batch::InputFile::open(line.input);
     if (!inputOpened)
         return refuse(inputOpened.error());
@@ -106,12 +106,12 @@ int run(const batch::CommandLine& line) {
     const auto report = [&progress](const batch::BatchCounts& counts, std::uint64_t bytes) {
         progress.update(counts, bytes);
     };
-    const result::Result<batch::BatchCounts> counts = batch::runBatch(
+    const fallible::Result<batch::BatchCounts> counts = batch::runBatch(
         input->reader(), options,
         [&output](std::string_view bytes) { return output->write(bytes); }, report);
     if (!counts)
         return refuse(counts.error());
-    if (result::Result<void> committed = output->commit(); !committed)
+    if (fallible::Result<void> committed = output->commit(); !committed)
         return refuse(committed.error());
     progress.finish(*counts);
     return summarise(*counts);
@@ -121,7 +121,7 @@ int run(const batch::CommandLine& line) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const result::Result<batch::CommandLine> reading = batch::readCommandLine(arguments);
+    const fallible::Result<batch::CommandLine> reading = batch::readCommandLine(arguments);
     if (!reading)
         return refuse(reading.error() + " (使い方: " + ProgramName + " --help)");
     const batch::CommandLine& line = *reading;

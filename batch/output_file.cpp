@@ -88,7 +88,7 @@ std::optional<int> descriptorNamed(const std::string& path) {
 // The name a chain of symbolic links ends at (a relative link read from its own folder); a name
 // that is no link is its own. The end need not exist: a new file is then made there. Fails with
 // the system's error number.
-result::Result<std::string, int> linkTarget(std::string path) {
+fallible::Result<std::string, int> linkTarget(std::string path) {
     for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
@@ -96,13 +96,13 @@ result::Result<std::string, int> linkTarget(std::string path) {
         std::array<char, PATH_MAX> target{};
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0)
-            return result::Failure{errno};
+            return fallible::Failure{errno};
         if (static_cast<std::size_t>(length) == target.size())
-            return result::Failure{ENAMETOOLONG};
+            return fallible::Failure{ENAMETOOLONG};
         const std::string link(target.data(), static_cast<std::size_t>(length));
         path = link.starts_with('/') ? link : folderOf(path) + "/" + link;
     }
-    return result::Failure{ELOOP};
+    return fallible::Failure{ELOOP};
 }
 
 // The descriptor that `path`, or a link on its way, names: a name the kernel would resolve to
@@ -158,7 +158,7 @@ bool keepOwner(int descriptor, const struct stat& replaced) {
 
 OutputFile::OutputFile(std::string subject) : subject_(std::move(subject)) {}
 
-result::Result<std::unique_ptr<OutputFile>> OutputFile::open(const std::string& name) {
+fallible::Result<std::unique_ptr<OutputFile>> OutputFile::open(const std::string& name) {
     if (name == "-")
         return throughDescriptor("標準出力", STDOUT_FILENO);
     const std::string subject = "出力ファイル " + name + " ";
@@ -170,7 +170,7 @@ result::Result<std::unique_ptr<OutputFile>> OutputFile::open(const std::string& 
     struct stat status {};
     if (::stat(name.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
-            return result::Failure{output->subject_ + "はフォルダです"};
+            return fallible::Failure{output->subject_ + "はフォルダです"};
         // Opened by its own name, so that the kernel follows the links, also those of /proc
         // (/dev/stdout on a pipe) that name no file.
         if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)) {
@@ -180,25 +180,25 @@ result::Result<std::unique_ptr<OutputFile>> OutputFile::open(const std::string& 
             return output;
         }
         if (!S_ISREG(status.st_mode))
-            return result::Failure{output->subject_ +
-                                   "は通常のファイルでも FIFO でも文字デバイスでもありません"};
+            return fallible::Failure{output->subject_ +
+                                     "は通常のファイルでも FIFO でも文字デバイスでもありません"};
         // Renaming over a file needs only its folder's permission: a file the user may not write
         // is refused as cp refuses it.
         if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0)
             return output->failure("に書き込めません", errno);
         output->existing_ = status;
     }
-    const result::Result<std::string, int> target = linkTarget(name);
+    const fallible::Result<std::string, int> target = linkTarget(name);
     if (!target)
         return output->failure("を開けません", target.error());
     output->target_ = target.value();
-    if (result::Result<void> created = output->createTemporary(); !created)
-        return result::Failure{created.error()};
+    if (fallible::Result<void> created = output->createTemporary(); !created)
+        return fallible::Failure{created.error()};
     return output;
 }
 
-result::Result<std::unique_ptr<OutputFile>> OutputFile::throughDescriptor(std::string subject,
-                                                                          int descriptor) {
+fallible::Result<std::unique_ptr<OutputFile>> OutputFile::throughDescriptor(std::string subject,
+                                                                            int descriptor) {
     std::unique_ptr<OutputFile> output(new OutputFile(std::move(subject)));
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
@@ -210,7 +210,7 @@ result::Result<std::unique_ptr<OutputFile>> OutputFile::throughDescriptor(std::s
     return output;
 }
 
-result::Result<void> OutputFile::createTemporary() {
+fallible::Result<void> OutputFile::createTemporary() {
     std::string name = temporaryNameFor(target_);
     if (name.size() >= pendingTemporary.size())
         return failure("を作れません", ENAMETOOLONG);
@@ -219,17 +219,17 @@ result::Result<void> OutputFile::createTemporary() {
     if (descriptor_ < 0 && existing_ && (errno == EACCES || errno == EPERM || errno == EROFS))
         // Written in place, the file would be left half-written by a failure on the way (a full
         // disk, a signal, a crash): it is left as it is.
-        return result::Failure{subject_ +
-                               "を置き換えられません: フォルダに一時ファイルを作れません (" +
-                               systemReason(errno) +
-                               ")。途中で失敗しても書きかけのファイルが残らないよう、"
-                               "その場では書き換えません"};
+        return fallible::Failure{subject_ +
+                                 "を置き換えられません: フォルダに一時ファイルを作れません (" +
+                                 systemReason(errno) +
+                                 ")。途中で失敗しても書きかけのファイルが残らないよう、"
+                                 "その場では書き換えません"};
     if (descriptor_ < 0)
         return failure("を作れません", errno);
     temporary_ = std::move(name);
     std::memcpy(pendingTemporary.data(), temporary_.c_str(), temporary_.size() + 1);
     temporaryPending = 1;
-    return result::success();
+    return fallible::success();
 }
 
 OutputFile::~OutputFile() {
@@ -245,7 +245,7 @@ bool OutputFile::overwrites(const struct stat& file) const {
     return existing_ && existing_->st_dev == file.st_dev && existing_->st_ino == file.st_ino;
 }
 
-result::Result<void> OutputFile::write(std::string_view bytes) {
+fallible::Result<void> OutputFile::write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
@@ -255,13 +255,13 @@ result::Result<void> OutputFile::write(std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return result::success();
+    return fallible::success();
 }
 
-result::Result<void> OutputFile::commit() {
+fallible::Result<void> OutputFile::commit() {
     if (temporary_.empty()) {
         committed_ = true;
-        return result::success();
+        return fallible::success();
     }
     // The owner first: giving a file away clears its set-user-ID bits, which the mode restores.
     if (existing_)
@@ -287,11 +287,11 @@ result::Result<void> OutputFile::commit() {
         ::fsync(folder);
         ::close(folder);
     }
-    return result::success();
+    return fallible::success();
 }
 
-result::Failure<std::string> OutputFile::failure(const char* what, int errorNumber) const {
-    return result::Failure{subject_ + what + ": " + systemReason(errorNumber)};
+fallible::Failure<std::string> OutputFile::failure(const char* what, int errorNumber) const {
+    return fallible::Failure{subject_ + what + ": " + systemReason(errorNumber)};
 }
 
 void handleTerminatingSignals() {

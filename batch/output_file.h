@@ -11,7 +11,7 @@
 //   it, its owner; a new file gets the mode the umask gives. An interrupted run (an error, a
 //   signal handled by handleTerminatingSignals) removes the temporary file and leaves whatever was
 //   under the name before.
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <memory>
 #include <optional>
@@ -26,16 +26,16 @@ class OutputFile {
     // The output named on the command line, ready to take bytes: the temporary file created in
     // the folder (so a folder that cannot take it is found before anything is read), or the FIFO
     // or device opened. Fails with a one-line Japanese message.
-    static result::Result<std::unique_ptr<OutputFile>> open(const std::string& name);
+    static fallible::Result<std::unique_ptr<OutputFile>> open(const std::string& name);
     ~OutputFile(); // removes the temporary file unless committed
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
     // Whether writing would replace or add to this file: the same file however it is named.
     bool overwrites(const struct stat& file) const;
-    result::Result<void> write(std::string_view bytes);
+    fallible::Result<void> write(std::string_view bytes);
     // A temporary file is synced and renamed over the name; a direct output needs nothing more.
-    result::Result<void> commit();
+    fallible::Result<void> commit();
     // Empty when the output is written directly.
     const std::string& temporaryPath() const { return temporary_; }
     // How messages name the output, ready for a particle: "出力ファイル NAME " or "標準出力".
@@ -43,10 +43,10 @@ class OutputFile {
 
   private:
     explicit OutputFile(std::string subject);
-    static result::Result<std::unique_ptr<OutputFile>> throughDescriptor(std::string subject,
-                                                                         int descriptor);
-    result::Result<void> createTemporary();
-    result::Failure<std::string> failure(const char* what, int errorNumber) const;
+    static fallible::Result<std::unique_ptr<OutputFile>> throughDescriptor(std::string subject,
+                                                                           int descriptor);
+    fallible::Result<void> createTemporary();
+    fallible::Failure<std::string> failure(const char* what, int errorNumber) const;
 
     std::string subject_;
     std::string target_;    // the name the output lands under, links resolved

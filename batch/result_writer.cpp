@@ -139,8 +139,8 @@ std::vector<std::string> writtenColumnNames(const OutputLayout& layout, bool ech
     return names;
 }
 
-result::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layout,
-                                                       bool echoInputs) {
+fallible::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layout,
+                                                         bool echoInputs) {
     if (layout.columns.empty())
         return std::vector<std::size_t>{};
     const std::vector<std::string> names = writtenColumnNames(layout, echoInputs);
@@ -153,7 +153,7 @@ result::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layou
         if (found == names.end())
             unknown += (unknown.empty() ? "\"" : "、\"") + name + "\"";
         else if (std::find(picked.begin() + 2, picked.end(), at) != picked.end())
-            return result::Failure{"--columns に \"" + name + "\" が二度あります"};
+            return fallible::Failure{"--columns に \"" + name + "\" が二度あります"};
         else if (at != 0 && at != status)
             picked.push_back(at);
     }
@@ -161,8 +161,8 @@ result::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layou
         std::string accepted;
         for (const std::string& name : names)
             accepted += (accepted.empty() ? "" : "、") + name;
-        return result::Failure{"--columns の " + unknown +
-                               " という列はありません。使える列: " + accepted};
+        return fallible::Failure{"--columns の " + unknown +
+                                 " という列はありません。使える列: " + accepted};
     }
     return picked;
 }
@@ -329,18 +329,18 @@ void ResultWriter::keepPickedCells() {
 
 void ResultWriter::handOn() {
     if (!failure_ && !buffer_.empty()) {
-        if (result::Result<void> written = write_(buffer_); !written)
+        if (fallible::Result<void> written = write_(buffer_); !written)
             failure_ = written.error();
     }
     buffer_.clear();
     rowStart_ = 0;
 }
 
-result::Result<void> ResultWriter::flush() {
+fallible::Result<void> ResultWriter::flush() {
     handOn();
     if (failure_)
-        return result::Failure{*failure_};
-    return result::success();
+        return fallible::Failure{*failure_};
+    return fallible::success();
 }
 
 } // namespace batch

@@ -9,7 +9,7 @@
 // begins like a formula (= + - @, a tab or a carriage return) and is not a number gets a leading
 // apostrophe, as the OWASP guidance on CSV injection recommends. The figures are never changed.
 #include "calc/calculator.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <chrono>
 #include <functional>
@@ -21,7 +21,7 @@
 
 namespace batch {
 
-using WriteBytes = std::function<result::Result<void>(std::string_view bytes)>;
+using WriteBytes = std::function<fallible::Result<void>(std::string_view bytes)>;
 
 inline constexpr const char* CompletedStatus = "完了";
 
@@ -50,7 +50,8 @@ std::vector<std::string> writtenColumnNames(const OutputLayout& layout, bool ech
 // The positions in writtenColumnNames of the columns `layout` picks, the id and the status first;
 // empty when it picks none, so that every column is written. Fails with one line of Japanese for
 // a name the run does not write, listing those it does, or for a name given twice.
-result::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layout, bool echoInputs);
+fallible::Result<std::vector<std::size_t>> pickedColumns(const OutputLayout& layout,
+                                                         bool echoInputs);
 
 class ResultWriter {
   public:
@@ -68,7 +69,7 @@ class ResultWriter {
                      std::span<const std::string> kept = {});
     // Hands what is buffered to the output. Fails when this or an earlier write failed; nothing
     // is handed on after a failure.
-    result::Result<void> flush();
+    fallible::Result<void> flush();
     // False once a write has failed.
     bool writing() const { return !failure_; }
 

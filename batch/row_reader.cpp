@@ -104,39 +104,39 @@ const std::string* RowReader::cellOf(calc::Input input, std::span<const std::str
     return column ? &cells[*column] : nullptr;
 }
 
-result::Result<void> RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
-                                     RowReading& out) const {
+fallible::Result<void> RowReader::read(std::span<const std::string> cells, std::int64_t rowNumber,
+                                       RowReading& out) const {
     // The id and the kept cells are taken before any other cell is read: the output line of a row
     // that does not read shows them too, wherever the cell that fails stands.
     out.id = idOf(header_, cells);
     out.kept.clear();
     out.fields = startUp_;
     if (cells.size() != header_.columns.size()) {
-        return result::Failure{columnCountError(rowNumber, cells.size(), header_.columns.size())};
+        return fallible::Failure{columnCountError(rowNumber, cells.size(), header_.columns.size())};
     }
     for (const std::size_t cell : header_.kept)
         out.kept.push_back(cells[cell]);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const InputColumn& column = *header_.columns[i];
         if (column.kind == CellKind::Unnamed && !cells[i].empty()) {
-            return result::Failure{unnamedCellMessage(rowNumber, i, cells[i])};
+            return fallible::Failure{unnamedCellMessage(rowNumber, i, cells[i])};
         }
         if (cells[i].empty() && leavesItsFieldAlone(column, cells))
             continue;
         if (!readCell(column, cells[i], out)) {
-            return result::Failure{cellMessage(rowNumber, header_.titles[i], cells[i],
-                                               "は" + typeWord(column) + "として読めません")};
+            return fallible::Failure{cellMessage(rowNumber, header_.titles[i], cells[i],
+                                                 "は" + typeWord(column) + "として読めません")};
         }
     }
     if (const std::string titles = emptyButNeeded(cells, out.fields); !titles.empty()) {
-        return result::Failure{inputsMessage(rowNumber, titles, "空欄です")};
+        return fallible::Failure{inputsMessage(rowNumber, titles, "空欄です")};
     }
     if (calc::livingConditionsHalfGiven(out.fields[calc::Input::HoursOutdoors].text,
                                         out.fields[calc::Input::Shielding].text)) {
         std::string titles;
         appendTitle(titles, calc::Input::HoursOutdoors);
         appendTitle(titles, calc::Input::Shielding);
-        return result::Failure{
+        return fallible::Failure{
             inputsMessage(rowNumber, titles, calc::LivingConditionsHalfGivenMessage)};
     }
     // Without a life expectancy, the window's own lookup fills it as it does when age or sex
@@ -147,18 +147,18 @@ result::Result<void> RowReader::read(std::span<const std::string> cells, std::in
     const bool lifeExpectancyGiven = lifeExpectancy && !lifeExpectancy->empty();
     const bool sexGiven = sex && !trimmedCell(*sex).empty();
     if (lifeExpectancyGiven || (!ageColumn && !sexGiven))
-        return result::success();
-    const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
+        return fallible::success();
+    const fallible::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
         out.fields[calc::Input::Age].text,
         calc::listChoice<calc::Sex>(calc::Input::Sex, out.fields[calc::Input::Sex].item));
     if (!lookup) {
         const std::string ageTitle =
             ageColumn ? header_.titles[*ageColumn] : calc::describe(calc::Input::Age).title;
-        return result::Failure{
+        return fallible::Failure{
             cellMessage(rowNumber, ageTitle, out.fields[calc::Input::Age].text, lookup.error())};
     }
     out.fields[calc::Input::LifeExpectancy].text = lookup->remainingYears;
-    return result::success();
+    return fallible::success();
 }
 
 // An empty cell that leaves its field as it stands: the life expectancy, which the lookup fills

@@ -4,7 +4,7 @@
 // of the row. A cell that reads is handed to the calculation as it stands.
 #include "batch/columns.h"
 #include "calc/inputs.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <array>
 #include <chrono>
@@ -36,8 +36,8 @@ class RowReader {
 
     // Reads the cells of the row numbered `rowNumber` (the header being row 1) into `out`. Fails
     // with the row's error naming the row, the column and what is wrong.
-    result::Result<void> read(std::span<const std::string> cells, std::int64_t rowNumber,
-                              RowReading& out) const;
+    fallible::Result<void> read(std::span<const std::string> cells, std::int64_t rowNumber,
+                                RowReading& out) const;
 
   private:
     // False when the cell does not read as its column's type.

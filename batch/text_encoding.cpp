@@ -161,7 +161,7 @@ bool looksLikeUtf16(std::string_view start) {
     return start.size() >= 2 && (start[0] == '\0') != (start[1] == '\0');
 }
 
-result::Result<std::string> encodeAs(Encoding encoding, std::string_view utf8) {
+fallible::Result<std::string> encodeAs(Encoding encoding, std::string_view utf8) {
     if (encoding == Encoding::Utf8)
         return std::string(utf8);
     const std::unique_ptr<void, int (*)(iconv_t)> converter(openConverter("CP932", "UTF-8"),
@@ -174,8 +174,8 @@ result::Result<std::string> encodeAs(Encoding encoding, std::string_view utf8) {
     char* to = out.data();
     std::size_t toLeft = out.size();
     if (iconv(converter.get(), &from, &fromLeft, &to, &toLeft) == static_cast<std::size_t>(-1))
-        return result::Failure{std::string("文字コード") + encodingName(encoding) +
-                               "で書けない文字があります"};
+        return fallible::Failure{std::string("文字コード") + encodingName(encoding) +
+                                 "で書けない文字があります"};
     out.resize(out.size() - toLeft);
     return out;
 }
@@ -190,13 +190,13 @@ FieldDecoder::~FieldDecoder() {
         iconv_close(converter_);
 }
 
-result::Result<void> FieldDecoder::decode(std::string& text) {
+fallible::Result<void> FieldDecoder::decode(std::string& text) {
     if (encoding_ == Encoding::Utf8)
-        return isValidUtf8(text) ? result::success() : undecodable();
+        return isValidUtf8(text) ? fallible::success() : undecodable();
     const bool ascii = std::all_of(text.begin(), text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
-        return result::success();
+        return fallible::success();
     // A CP932 character becomes at most three bytes of UTF-8.
     scratch_.resize(text.size() * 3);
     char* in = text.data();
@@ -208,12 +208,12 @@ result::Result<void> FieldDecoder::decode(std::string& text) {
         return undecodable();
     scratch_.resize(scratch_.size() - outLeft);
     text.swap(scratch_);
-    return result::success();
+    return fallible::success();
 }
 
-result::Result<void> FieldDecoder::undecodable() const {
-    return result::Failure{std::string("文字コード") + encodingName(encoding_) +
-                           "として読めません"};
+fallible::Result<void> FieldDecoder::undecodable() const {
+    return fallible::Failure{std::string("文字コード") + encodingName(encoding_) +
+                             "として読めません"};
 }
 
 } // namespace batch

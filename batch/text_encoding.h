@@ -2,7 +2,7 @@
 // The encodings a batch input may come in: UTF-8 (with or without a byte order mark) and
 // Shift_JIS as Japanese spreadsheet programs save it (CP932). CP932 is decoded by the C library's
 // iconv.
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <iconv.h>
 
@@ -40,7 +40,7 @@ inline constexpr std::string_view Utf16Refusal =
 
 // A UTF-8 text written in `encoding`, for adding to an input that is in it. Fails when the text
 // holds a character the encoding does not have ("文字コードCP932で書けない文字があります").
-result::Result<std::string> encodeAs(Encoding encoding, std::string_view utf8);
+fallible::Result<std::string> encodeAs(Encoding encoding, std::string_view utf8);
 
 // Turns fields of one encoding into UTF-8 in place.
 class FieldDecoder {
@@ -52,10 +52,10 @@ class FieldDecoder {
 
     // Fails, leaving the text as it was, when it is not valid in the encoding; the message says
     // so in Japanese ("文字コードUTF-8として読めません").
-    result::Result<void> decode(std::string& text);
+    fallible::Result<void> decode(std::string& text);
 
   private:
-    result::Result<void> undecodable() const;
+    fallible::Result<void> undecodable() const;
 
     Encoding encoding_;
     iconv_t converter_ = reinterpret_cast<iconv_t>(-1);

@@ -51,7 +51,7 @@ const std::string& townPath() {
 }
 
 cases::CaseFile readTown() {
-    result::Result<cases::CaseFile> file = cases::CaseFile::read(townPath());
+    fallible::Result<cases::CaseFile> file = cases::CaseFile::read(townPath());
     if (!file)
         throw std::runtime_error(file.error());
     return std::move(file).value();

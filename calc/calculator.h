@@ -16,7 +16,7 @@
 
 namespace calc {
 
-// How a calculation ended. Not a result::Result: a calculation an input check stops has still
+// How a calculation ended. Not a fallible::Result: a calculation an input check stops has still
 // written what it wrote before the check, and the window applies those writes and keeps its model
 // before it shows the message, so the ending travels beside the outcome rather than instead of it.
 enum class Ending {

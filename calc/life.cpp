@@ -41,10 +41,10 @@ std::optional<double> lifeExpectancyYears(int age, Sex sex) {
            0.2;
 }
 
-result::Result<LifeExpectancyLookup> lookUpLifeExpectancy(std::string_view ageText, Sex sex) {
+fallible::Result<LifeExpectancyLookup> lookUpLifeExpectancy(std::string_view ageText, Sex sex) {
     const double age = std::trunc(parseNumberOr(ageText, 20));
     if (age < 0 || age > OldestAge)
-        return result::Failure{std::string(InvalidValueMessage)};
+        return fallible::Failure{std::string(InvalidValueMessage)};
     const int wholeAge = static_cast<int>(age);
     return LifeExpectancyLookup{generalText(*lifeExpectancyYears(wholeAge, sex)),
                                 wholeAge < ChildhoodEndAge ? ChildFirstYearRiskTitle

@@ -2,7 +2,7 @@
 // Remaining life expectancy by age and sex, from built-in single-precision life tables for the
 // ages 0, 5, ..., 110.
 #include "calc/types.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ struct LifeExpectancyLookup {
 };
 // The age field's text is read as a decimal number (20 when it does not parse), cut toward zero.
 // Fails with InvalidValueMessage for an age outside 0..110.
-result::Result<LifeExpectancyLookup> lookUpLifeExpectancy(std::string_view ageText, Sex sex);
+fallible::Result<LifeExpectancyLookup> lookUpLifeExpectancy(std::string_view ageText, Sex sex);
 
 // The two figures of the hidden mortality button, computed in single precision from the age
 // field read as a whole number (0 when it does not parse).

@@ -33,19 +33,19 @@ std::vector<std::string> unpacked(const std::string& cells) {
 
 } // namespace
 
-result::Result<CaseFile> CaseFile::read(const std::string& path) {
-    result::Result<std::unique_ptr<batch::InputFile>> file =
+fallible::Result<CaseFile> CaseFile::read(const std::string& path) {
+    fallible::Result<std::unique_ptr<batch::InputFile>> file =
         batch::InputFile::open(path, batch::InputUse::RegularFile);
     if (!file)
-        return result::Failure{file.error()};
+        return fallible::Failure{file.error()};
     return readFrom(file.value()->reader());
 }
 
-result::Result<CaseFile> CaseFile::readFrom(const batch::ReadBytes& bytes) {
-    result::Result<std::unique_ptr<batch::InputRows>> opened =
+fallible::Result<CaseFile> CaseFile::readFrom(const batch::ReadBytes& bytes) {
+    fallible::Result<std::unique_ptr<batch::InputRows>> opened =
         batch::InputRows::open(bytes, std::nullopt);
     if (!opened)
-        return result::Failure{opened.error()};
+        return fallible::Failure{opened.error()};
     batch::InputRows& input = *opened.value();
     CaseFile file;
     file.header_ = input.header();
@@ -58,24 +58,24 @@ result::Result<CaseFile> CaseFile::readFrom(const batch::ReadBytes& bytes) {
             listed.id = idOf(file.header_, row.record.cells);
             listed.cells = packed(row.record.cells);
         } else {
-            listed.checked = result::Failure{row.checked.error()};
+            listed.checked = fallible::Failure{row.checked.error()};
         }
         file.rows_.push_back(std::move(listed));
     }
-    if (result::Result<void> status = input.status(); !status)
-        return result::Failure{status.error()};
+    if (fallible::Result<void> status = input.status(); !status)
+        return fallible::Failure{status.error()};
     return file;
 }
 
-result::Result<batch::RowReading> CaseFile::readRow(const CaseRow& row,
-                                                    std::chrono::year_month_day today) const {
+fallible::Result<batch::RowReading> CaseFile::readRow(const CaseRow& row,
+                                                      std::chrono::year_month_day today) const {
     if (!row.checked)
-        return result::Failure{row.checked.error()};
+        return fallible::Failure{row.checked.error()};
     batch::RowReading reading;
     const batch::RowReader reader(header_, today);
-    if (result::Result<void> rowRead = reader.read(unpacked(row.cells), row.number, reading);
+    if (fallible::Result<void> rowRead = reader.read(unpacked(row.cells), row.number, reading);
         !rowRead)
-        return result::Failure{rowRead.error()};
+        return fallible::Failure{rowRead.error()};
     return reading;
 }
 

@@ -6,7 +6,7 @@
 #include "batch/csv_reader.h"
 #include "batch/row_reader.h"
 #include "batch/text_encoding.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,7 +24,7 @@ struct CaseRow {
     // row that is not whole. Kept packed so that a file of many rows costs little more than its
     // size.
     std::string cells;
-    result::Result<void> checked; // fails with why the row is not whole, in the batch's words
+    fallible::Result<void> checked; // fails with why the row is not whole, in the batch's words
 };
 
 // The id of a whole row, from the cell of the id column if the file has one.
@@ -34,8 +34,8 @@ class CaseFile {
   public:
     // The regular file at `path` read whole. Fails with the batch's one-line message when the file
     // cannot be read or its header cannot be used.
-    static result::Result<CaseFile> read(const std::string& path);
-    static result::Result<CaseFile> readFrom(const batch::ReadBytes& bytes);
+    static fallible::Result<CaseFile> read(const std::string& path);
+    static fallible::Result<CaseFile> readFrom(const batch::ReadBytes& bytes);
 
     const std::vector<CaseRow>& rows() const { return rows_; }
     const batch::Header& header() const { return header_; }
@@ -44,8 +44,8 @@ class CaseFile {
     // What the row enters, as halvenor-batch reads it on the day `today`: the window's fields with
     // the row's values (its dates as day offsets from `today`), or the row's error naming the row,
     // the column and what is wrong.
-    result::Result<batch::RowReading> readRow(const CaseRow& row,
-                                              std::chrono::year_month_day today) const;
+    fallible::Result<batch::RowReading> readRow(const CaseRow& row,
+                                                std::chrono::year_month_day today) const;
 
   private:
     batch::Header header_;

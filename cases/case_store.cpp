@@ -72,14 +72,14 @@ std::string replacedTextError(const batch::Header& header, const std::vector<std
 // Reads the cells back as halvenor-batch will, and fails when it would read a value other than the
 // one the calculation used, or calculate other texts. A column the header lacks is needed only
 // where the batch's start-up value is not the window's: those are named together.
-result::Result<void> readsBackTheSame(const batch::Header& header,
-                                      const std::vector<std::string>& cells, const Case& inputs,
-                                      const calc::ExposureInputs& read) {
+fallible::Result<void> readsBackTheSame(const batch::Header& header,
+                                        const std::vector<std::string>& cells, const Case& inputs,
+                                        const calc::ExposureInputs& read) {
     batch::RowReading back;
-    if (result::Result<void> readBack =
+    if (fallible::Result<void> readBack =
             batch::RowReader(header, inputs.today).read(cells, SavedRowNumber, back);
         !readBack)
-        return result::Failure{readBack.error()};
+        return fallible::Failure{readBack.error()};
     const calc::ExposureInputs again = calc::readExposureInputs(back.fields);
     std::vector<std::string> missing;
     if (!inputs.id.empty() && !hasColumn(header, nullptr))
@@ -104,14 +104,14 @@ result::Result<void> readsBackTheSame(const batch::Header& header,
         std::string names;
         for (const std::string& name : missing)
             names += (names.empty() ? "" : "、") + name;
-        return result::Failure{"見出し行に次の列がありません: " + names};
+        return fallible::Failure{"見出し行に次の列がありません: " + names};
     }
     if (differing)
-        return result::Failure{*differing};
+        return fallible::Failure{*differing};
     if (!sameOutcome(calc::runCalculation(inputs.fields, {}),
                      calc::runCalculation(back.fields, {})))
-        return result::Failure{replacedTextError(header, cells, inputs)};
-    return result::success();
+        return fallible::Failure{replacedTextError(header, cells, inputs)};
+    return fallible::success();
 }
 
 std::string csvLine(std::span<const std::string> cells) {
@@ -154,19 +154,19 @@ batch::Header sharesSwapped(batch::Header header) {
     return header;
 }
 
-result::Result<void> replaceFile(const std::string& path, std::string_view bytes) {
-    result::Result<std::unique_ptr<batch::OutputFile>> opened = batch::OutputFile::open(path);
+fallible::Result<void> replaceFile(const std::string& path, std::string_view bytes) {
+    fallible::Result<std::unique_ptr<batch::OutputFile>> opened = batch::OutputFile::open(path);
     if (!opened)
-        return result::Failure{opened.error()};
+        return fallible::Failure{opened.error()};
     batch::OutputFile& output = *opened.value();
-    if (result::Result<void> written = output.write(bytes); !written)
+    if (fallible::Result<void> written = output.write(bytes); !written)
         return written;
     return output.commit();
 }
 
 // Reads up to `size` bytes at `offset`, fewer only at the end of the file.
-result::Result<std::string> bytesAt(const batch::InputFile& file, std::uint64_t offset,
-                                    std::size_t size) {
+fallible::Result<std::string> bytesAt(const batch::InputFile& file, std::uint64_t offset,
+                                      std::size_t size) {
     std::string bytes(size, '\0');
     std::size_t filled = 0;
     while (filled < size) {
@@ -175,7 +175,8 @@ result::Result<std::string> bytesAt(const batch::InputFile& file, std::uint64_t 
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return result::Failure{file.subject() + "を読めません: " + batch::systemReason(errno)};
+            return fallible::Failure{file.subject() +
+                                     "を読めません: " + batch::systemReason(errno)};
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
@@ -205,13 +206,13 @@ bool isLineEnd(char c) {
 }
 
 // The row as it is written: its cells in the file's encoding, named by their column on failure.
-result::Result<std::string> encodedRow(const batch::Header& header, batch::Encoding encoding,
-                                       const std::vector<std::string>& cells) {
+fallible::Result<std::string> encodedRow(const batch::Header& header, batch::Encoding encoding,
+                                         const std::vector<std::string>& cells) {
     std::vector<std::string> encoded;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        result::Result<std::string> cell = batch::encodeAs(encoding, cells[i]);
+        fallible::Result<std::string> cell = batch::encodeAs(encoding, cells[i]);
         if (!cell)
-            return result::Failure{header.titles[i] + ": " + cell.error()};
+            return fallible::Failure{header.titles[i] + ": " + cell.error()};
         encoded.push_back(std::move(cell).value());
     }
     return csvLine(encoded);
@@ -227,8 +228,8 @@ struct ReadTarget {
 
 // The rows of the open file, read to their end in bounded blocks: refused when the last one is
 // inside quotes, which a row added after it would join.
-result::Result<ReadTarget> readTarget(const batch::InputFile& file, batch::InputRows& rows,
-                                      const std::string& id) {
+fallible::Result<ReadTarget> readTarget(const batch::InputFile& file, batch::InputRows& rows,
+                                        const std::string& id) {
     ReadTarget target;
     batch::InputRow row;
     while (rows.next(row))
@@ -237,18 +238,18 @@ result::Result<ReadTarget> readTarget(const batch::InputFile& file, batch::Input
             target.sameId = row.record;
             target.sameId->cells = {};
         }
-    if (result::Result<void> status = rows.status(); !status)
-        return result::Failure{status.error()};
+    if (fallible::Result<void> status = rows.status(); !status)
+        return fallible::Failure{status.error()};
     if (rows.lastEndedInsideQuotes())
-        return result::Failure{"最後の行の引用符が閉じられていません"};
+        return fallible::Failure{"最後の行の引用符が閉じられていません"};
     target.records = rows.recordsRead();
-    const result::Result<std::string> start =
+    const fallible::Result<std::string> start =
         bytesAt(file, 0, batch::MaxHeaderBytes + batch::Utf8ByteOrderMark.size() + 2);
     if (!start)
-        return result::Failure{start.error()};
+        return fallible::Failure{start.error()};
     target.lineEnd = lineEndOf(*start);
     if (::fstat(file.descriptor(), &target.status) != 0)
-        return result::Failure{file.subject() + "を読めません: " + batch::systemReason(errno)};
+        return fallible::Failure{file.subject() + "を読めません: " + batch::systemReason(errno)};
     return target;
 }
 
@@ -256,12 +257,12 @@ result::Result<ReadTarget> readTarget(const batch::InputFile& file, batch::Input
 // was read.
 std::int64_t recordsBetween(const batch::InputFile& file, std::uint64_t from, std::uint64_t to) {
     batch::CsvReader reader(
-        [&file, &from, to](char* buffer, std::size_t size) -> result::Result<std::size_t> {
+        [&file, &from, to](char* buffer, std::size_t size) -> fallible::Result<std::size_t> {
             const std::size_t wanted =
                 static_cast<std::size_t>(std::min<std::uint64_t>(size, to - from));
-            const result::Result<std::string> bytes = bytesAt(file, from, wanted);
+            const fallible::Result<std::string> bytes = bytesAt(file, from, wanted);
             if (!bytes)
-                return result::Failure{bytes.error()};
+                return fallible::Failure{bytes.error()};
             std::memcpy(buffer, bytes->data(), bytes->size());
             from += bytes->size();
             return bytes->size();
@@ -276,22 +277,23 @@ std::int64_t recordsBetween(const batch::InputFile& file, std::uint64_t from, st
 // Appends the row to the file's end in one write, its last row ended first where it lacks its
 // line end, and returns the row's number. A write that stops half-way is cut off again, so that
 // the file stays as it was.
-result::Result<std::int64_t> appendRow(const batch::InputFile& file, const ReadTarget& target,
-                                       const std::string& row) {
+fallible::Result<std::int64_t> appendRow(const batch::InputFile& file, const ReadTarget& target,
+                                         const std::string& row) {
     const std::string& lineEnd = target.lineEnd;
     const int descriptor = file.descriptor();
     const auto failure = [&file](int error) {
-        return result::Failure{file.subject() + "に書き込めません: " + batch::systemReason(error)};
+        return fallible::Failure{file.subject() +
+                                 "に書き込めません: " + batch::systemReason(error)};
     };
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
         return failure(errno);
     std::string bytes = row + lineEnd;
     if (status.st_size > 0) {
-        const result::Result<std::string> last =
+        const fallible::Result<std::string> last =
             bytesAt(file, static_cast<std::uint64_t>(status.st_size) - 1, 1);
         if (!last)
-            return result::Failure{last.error()};
+            return fallible::Failure{last.error()};
         if (!last->empty() && !isLineEnd(last->back()))
             bytes = lineEnd + bytes;
     }
@@ -308,8 +310,8 @@ result::Result<std::int64_t> appendRow(const batch::InputFile& file, const ReadT
                 written == 0 || (end >= static_cast<off_t>(written) &&
                                  ::ftruncate(descriptor, end - static_cast<off_t>(written)) == 0);
             if (!takenBack)
-                return result::Failure{failure(error).error +
-                                       " (書きかけの行がファイルの最後に残っています)"};
+                return fallible::Failure{failure(error).error +
+                                         " (書きかけの行がファイルの最後に残っています)"};
             return failure(error);
         }
         written += static_cast<std::size_t>(count);
@@ -326,22 +328,22 @@ result::Result<std::int64_t> appendRow(const batch::InputFile& file, const ReadT
 }
 
 // Copies the file's bytes from `from` up to `to` (or its end) into the output, a block at a time.
-result::Result<void> copyBytes(const batch::InputFile& file, batch::OutputFile& output,
-                               std::uint64_t from, std::optional<std::uint64_t> to) {
+fallible::Result<void> copyBytes(const batch::InputFile& file, batch::OutputFile& output,
+                                 std::uint64_t from, std::optional<std::uint64_t> to) {
     constexpr std::size_t Block = std::size_t{1} << 16;
     while (!to || from < *to) {
         const std::size_t size =
             to ? static_cast<std::size_t>(std::min<std::uint64_t>(Block, *to - from)) : Block;
-        const result::Result<std::string> bytes = bytesAt(file, from, size);
+        const fallible::Result<std::string> bytes = bytesAt(file, from, size);
         if (!bytes)
-            return result::Failure{bytes.error()};
+            return fallible::Failure{bytes.error()};
         if (bytes->empty())
-            return result::success();
-        if (result::Result<void> written = output.write(*bytes); !written)
+            return fallible::success();
+        if (fallible::Result<void> written = output.write(*bytes); !written)
             return written;
         from += bytes->size();
     }
-    return result::success();
+    return fallible::success();
 }
 
 // Whether the file was written to, or another file put under its name, since it was read.
@@ -357,38 +359,38 @@ bool changedSinceRead(const std::string& path, const batch::InputFile& file,
 
 // Writes the file anew with `row` in place of the record `old`, its line end and every other byte
 // kept, through a temporary file renamed over it; refused when the file changed since it was read.
-result::Result<void> replaceRow(const std::string& path, const batch::InputFile& file,
-                                const ReadTarget& target, const std::string& row) {
+fallible::Result<void> replaceRow(const std::string& path, const batch::InputFile& file,
+                                  const ReadTarget& target, const std::string& row) {
     const batch::CsvRecord& old = *target.sameId;
     const std::size_t endBytes = static_cast<std::size_t>(std::min<std::uint64_t>(2, old.end));
-    const result::Result<std::string> end = bytesAt(file, old.end - endBytes, endBytes);
+    const fallible::Result<std::string> end = bytesAt(file, old.end - endBytes, endBytes);
     if (!end)
-        return result::Failure{end.error()};
+        return fallible::Failure{end.error()};
     std::uint64_t contentEnd = old.end;
     if (end->ends_with("\r\n"))
         contentEnd -= 2;
     else if (!end->empty() && isLineEnd(end->back()))
         contentEnd -= 1;
-    result::Result<std::unique_ptr<batch::OutputFile>> opened = batch::OutputFile::open(path);
+    fallible::Result<std::unique_ptr<batch::OutputFile>> opened = batch::OutputFile::open(path);
     if (!opened)
-        return result::Failure{opened.error()};
+        return fallible::Failure{opened.error()};
     batch::OutputFile& output = *opened.value();
-    if (result::Result<void> before = copyBytes(file, output, 0, old.start); !before)
+    if (fallible::Result<void> before = copyBytes(file, output, 0, old.start); !before)
         return before;
-    if (result::Result<void> written = output.write(row); !written)
+    if (fallible::Result<void> written = output.write(row); !written)
         return written;
-    if (result::Result<void> after = copyBytes(file, output, contentEnd, std::nullopt); !after)
+    if (fallible::Result<void> after = copyBytes(file, output, contentEnd, std::nullopt); !after)
         return after;
     if (changedSinceRead(path, file, target.status))
-        return result::Failure{file.subject() +
-                               "は読み込んだ後に変更されたため、行を置き換えませんでした"};
+        return fallible::Failure{file.subject() +
+                                 "は読み込んだ後に変更されたため、行を置き換えませんでした"};
     return output.commit();
 }
 
 } // namespace
 
-result::Result<std::vector<std::string>> caseCells(const batch::Header& header,
-                                                   const Case& inputs) {
+fallible::Result<std::vector<std::string>> caseCells(const batch::Header& header,
+                                                     const Case& inputs) {
     const calc::ExposureInputs read = calc::readExposureInputs(inputs.fields);
     std::vector<std::string> cells;
     for (const batch::InputColumn* column : header.columns) {
@@ -398,69 +400,69 @@ result::Result<std::vector<std::string>> caseCells(const batch::Header& header,
                                                                            : std::string());
             continue;
         }
-        result::Result<std::string> cell = batch::fieldCell(
+        fallible::Result<std::string> cell = batch::fieldCell(
             *column->input, inputs.fields[column->input->input], read, inputs.today);
         if (!cell)
-            return result::Failure{cell.error()};
+            return fallible::Failure{cell.error()};
         cells.push_back(std::move(cell).value());
     }
-    if (result::Result<void> same = readsBackTheSame(header, cells, inputs, read); !same)
-        return result::Failure{same.error()};
+    if (fallible::Result<void> same = readsBackTheSame(header, cells, inputs, read); !same)
+        return fallible::Failure{same.error()};
     return cells;
 }
 
-result::Result<std::int64_t> saveCase(const std::string& path, const Case& inputs) {
+fallible::Result<std::int64_t> saveCase(const std::string& path, const Case& inputs) {
     batch::Header header = fullHeader();
-    result::Result<std::vector<std::string>> cells = caseCells(header, inputs);
+    fallible::Result<std::vector<std::string>> cells = caseCells(header, inputs);
     if (!cells) {
         // Shares that the usual order cannot give may be given by the other order.
         batch::Header swapped = sharesSwapped(header);
-        result::Result<std::vector<std::string>> swappedCells = caseCells(swapped, inputs);
+        fallible::Result<std::vector<std::string>> swappedCells = caseCells(swapped, inputs);
         if (!swappedCells)
-            return result::Failure{cells.error()};
+            return fallible::Failure{cells.error()};
         header = std::move(swapped);
         cells = std::move(swappedCells);
     }
     const std::string bytes = std::string(batch::Utf8ByteOrderMark) + csvLine(header.titles) +
                               "\n" + csvLine(*cells) + "\n";
-    if (result::Result<void> written = replaceFile(path, bytes); !written)
-        return result::Failure{written.error()};
+    if (fallible::Result<void> written = replaceFile(path, bytes); !written)
+        return fallible::Failure{written.error()};
     return SavedRowNumber;
 }
 
-result::Result<std::optional<std::int64_t>> addCase(const std::string& path, const Case& inputs,
-                                                    const SameIdQuestion& ask) {
-    const result::Result<std::unique_ptr<batch::InputFile>> opened =
+fallible::Result<std::optional<std::int64_t>> addCase(const std::string& path, const Case& inputs,
+                                                      const SameIdQuestion& ask) {
+    const fallible::Result<std::unique_ptr<batch::InputFile>> opened =
         batch::InputFile::open(path, batch::InputUse::RegularFileToAppendTo);
     if (!opened)
-        return result::Failure{opened.error()};
+        return fallible::Failure{opened.error()};
     const batch::InputFile& file = *opened.value();
-    const result::Result<std::unique_ptr<batch::InputRows>> rows =
+    const fallible::Result<std::unique_ptr<batch::InputRows>> rows =
         batch::InputRows::open(file.reader(), std::nullopt);
     if (!rows)
-        return result::Failure{rows.error()};
+        return fallible::Failure{rows.error()};
     const batch::Header& header = rows.value()->header();
-    const result::Result<std::vector<std::string>> cells = caseCells(header, inputs);
+    const fallible::Result<std::vector<std::string>> cells = caseCells(header, inputs);
     if (!cells)
-        return result::Failure{cells.error()};
-    const result::Result<std::string> row = encodedRow(header, rows.value()->encoding(), *cells);
+        return fallible::Failure{cells.error()};
+    const fallible::Result<std::string> row = encodedRow(header, rows.value()->encoding(), *cells);
     if (!row)
-        return result::Failure{row.error()};
-    const result::Result<ReadTarget> target = readTarget(file, *rows.value(), inputs.id);
+        return fallible::Failure{row.error()};
+    const fallible::Result<ReadTarget> target = readTarget(file, *rows.value(), inputs.id);
     if (!target)
-        return result::Failure{target.error()};
+        return fallible::Failure{target.error()};
     const SameIdAnswer answer =
         target->sameId && ask ? ask(target->sameId->number) : SameIdAnswer::AddAnother;
     if (answer == SameIdAnswer::Cancel)
         return std::optional<std::int64_t>();
     if (answer == SameIdAnswer::Replace) {
-        if (result::Result<void> replaced = replaceRow(path, file, *target, *row); !replaced)
-            return result::Failure{replaced.error()};
+        if (fallible::Result<void> replaced = replaceRow(path, file, *target, *row); !replaced)
+            return fallible::Failure{replaced.error()};
         return std::optional<std::int64_t>(target->sameId->number);
     }
-    const result::Result<std::int64_t> appended = appendRow(file, *target, *row);
+    const fallible::Result<std::int64_t> appended = appendRow(file, *target, *row);
     if (!appended)
-        return result::Failure{appended.error()};
+        return fallible::Failure{appended.error()};
     return std::optional<std::int64_t>(*appended);
 }
 

@@ -5,7 +5,7 @@
 // over the name only when complete, so that a failure leaves an earlier file as it was.
 #include "batch/columns.h"
 #include "calc/calculator.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <chrono>
 #include <cstdint>
@@ -30,12 +30,13 @@ struct Case {
 // a date outside the years 1 to 9999, a last day of stay that is no whole day, shares that this
 // column order cannot give (the later share column rewrites the earlier one), a text shown as typed
 // that does not read, or a column the header lacks whose value is not the batch's start-up one.
-result::Result<std::vector<std::string>> caseCells(const batch::Header& header, const Case& inputs);
+fallible::Result<std::vector<std::string>> caseCells(const batch::Header& header,
+                                                     const Case& inputs);
 
 // Writes the case as a new case file at `path`, replacing any file there: UTF-8 with a byte order
 // mark and LF line ends as halvenor-batch writes, a header of every column titled as the window
 // titles it, and the case's row. Returns the row's number (2).
-result::Result<std::int64_t> saveCase(const std::string& path, const Case& inputs);
+fallible::Result<std::int64_t> saveCase(const std::string& path, const Case& inputs);
 
 // What to do when the file already has a row of the case's id.
 enum class SameIdAnswer { Replace, AddAnother, Cancel };
@@ -55,7 +56,7 @@ using SameIdQuestion = std::function<SameIdAnswer(std::int64_t row)>;
 // a temporary file renamed over it, with every other byte as it was; refused when the file
 // changed while it was asked. Without `ask` another row is added. Returns the number of the row
 // written.
-result::Result<std::optional<std::int64_t>> addCase(const std::string& path, const Case& inputs,
-                                                    const SameIdQuestion& ask = {});
+fallible::Result<std::optional<std::int64_t>> addCase(const std::string& path, const Case& inputs,
+                                                      const SameIdQuestion& ask = {});
 
 } // namespace cases

@@ -86,7 +86,7 @@ BackCalculationOutcome backCalculate(const calc::ExposureModel& model, double ra
     try {
         return backCalculated(model, rateHalfLifeDays, backDays);
     } catch (const calc::FloatingPointFault& fault) {
-        return result::Failure{fault.kind()};
+        return fallible::Failure{fault.kind()};
     }
 }
 

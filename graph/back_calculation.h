@@ -4,7 +4,7 @@
 #include "calc/display.h"
 #include "calc/fault.h"
 #include "calc/types.h"
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <string_view>
 
@@ -27,7 +27,7 @@ struct BackCalculation {
 
 // The row's texts, or the floating-point fault that ended the back-calculation: a zero half-life
 // under a decaying model, or a result beyond the range of a double.
-using BackCalculationOutcome = result::Result<BackCalculation, calc::FaultKind>;
+using BackCalculationOutcome = fallible::Result<BackCalculation, calc::FaultKind>;
 
 // backDays is the (negative) number of days from time point 1 back to the chosen day. The rate
 // follows rateHalfLifeDays, the dose the model's own half-lives.

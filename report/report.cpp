@@ -187,7 +187,7 @@ class InputRows {
 // The first-year risk is titled as the window's label beside it reads for the age and sex of the
 // calculation: differently for a child.
 std::string firstYearRiskTitle(const CompletedCalculation& done) {
-    const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
+    const fallible::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
         done.fields[calc::Input::Age].text, done.outcome.inputs.PersonSex);
     return lookup ? lookup->firstYearRiskCaption : calc::outputTitle(Output::FirstYearRisk);
 }

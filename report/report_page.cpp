@@ -311,10 +311,10 @@ void useReportPage(QPagedPaintDevice& device) {
                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
-result::Result<void, DeviceRefused> paintReport(QPagedPaintDevice& device, const Report& report) {
+fallible::Result<void, DeviceRefused> paintReport(QPagedPaintDevice& device, const Report& report) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        return result::Failure{DeviceRefused{}};
+        return fallible::Failure{DeviceRefused{}};
     }
     PagePainter page(painter, device);
     page.title(report);
@@ -341,15 +341,15 @@ result::Result<void, DeviceRefused> paintReport(QPagedPaintDevice& device, const
     }
     page.wideSection(report.sources, SmallPrint);
     if (!painter.end()) {
-        return result::Failure{DeviceRefused{}};
+        return fallible::Failure{DeviceRefused{}};
     }
     return {};
 }
 
-result::Result<void, QString> savePdf(const QString& path, const Report& report) {
+fallible::Result<void, QString> savePdf(const QString& path, const Report& report) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return result::Failure{file.errorString()};
+        return fallible::Failure{file.errorString()};
     }
     bool painted = false;
     {
@@ -363,10 +363,10 @@ result::Result<void, QString> savePdf(const QString& path, const Report& report)
     }
     if (!painted) {
         file.cancelWriting();
-        return result::Failure{QStringLiteral("PDF を作れませんでした")};
+        return fallible::Failure{QStringLiteral("PDF を作れませんでした")};
     }
     if (!file.commit()) {
-        return result::Failure{file.errorString()};
+        return fallible::Failure{file.errorString()};
     }
     return {};
 }

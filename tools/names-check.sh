@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["calc", "app", "graph", "dialogs", "report", "batch", "dates", "result"]
+FOLDERS = ["calc", "app", "graph", "dialogs", "report", "batch", "dates", "fallible", "cases"]
 SUFFIXES = {".cpp", ".h", ".cc", ".hpp"}
 DESIGN_NAME = re.compile(
     r"(Edit\d+|ComboBox\d+|Label\d+|Button\d+|RadioGroup\d|CheckBox\d|GroupBox\d|Memo\d|TForm\d"

@@ -34,7 +34,7 @@ struct RunResult {
 
 RunResult runWith(const std::string& input, const batch::BatchOptions& options) {
     RunResult run;
-    const result::Result<batch::BatchCounts> counts =
+    const fallible::Result<batch::BatchCounts> counts =
         batch::runBatch(batchtest::memoryInput(input), options, batchtest::appendingTo(run.output));
     EXPECT_TRUE(counts.ok()) << counts.error();
     if (counts)
@@ -275,7 +275,7 @@ std::string namedUnknown() {
 
 TEST_P(RefusedInput, StopsBeforeAnyRowIsWritten) {
     std::string output;
-    const result::Result<batch::BatchCounts> run = batch::runBatch(
+    const fallible::Result<batch::BatchCounts> run = batch::runBatch(
         batchtest::memoryInput(GetParam().input), {Today, {}}, batchtest::appendingTo(output));
     ASSERT_FALSE(run) << "the input was not refused";
     // The list of accepted names that follows an unknown column is checked with the header.
@@ -328,10 +328,10 @@ TEST(EndlessHeader, IsRefusedAtItsLimitWithoutReadingOn) {
     for (const Endless& input : inputs) {
         std::uint64_t handedOut = 0;
         const batch::ReadBytes endless =
-            [&, offset = std::size_t{0}](char* buffer,
-                                         std::size_t size) mutable -> result::Result<std::size_t> {
+            [&, offset = std::size_t{0}](
+                char* buffer, std::size_t size) mutable -> fallible::Result<std::size_t> {
             if (handedOut >= (std::uint64_t{256} << 20))
-                return result::Failure{std::string("read on to the end")};
+                return fallible::Failure{std::string("read on to the end")};
             std::memset(buffer, input.byte, size);
             const std::size_t fromStart = std::min(size, input.start.size() - offset);
             std::memcpy(buffer, input.start.data() + offset, fromStart);
@@ -340,7 +340,7 @@ TEST(EndlessHeader, IsRefusedAtItsLimitWithoutReadingOn) {
             return size;
         };
         std::string output;
-        const result::Result<batch::BatchCounts> run =
+        const fallible::Result<batch::BatchCounts> run =
             batch::runBatch(endless, {Today, {}}, batchtest::appendingTo(output));
         ASSERT_FALSE(run) << input.name;
         EXPECT_EQ(utf8(run.error()), utf8("見出し行が上限の 64 KiB を超えています")) << input.name;
@@ -577,7 +577,7 @@ TEST(KeptColumns, ComeAfterTheIdInTheOrderAsked) {
 
 TEST(KeptColumns, MissingFromTheHeaderRefuseTheInput) {
     std::string output;
-    const result::Result<batch::BatchCounts> run =
+    const fallible::Result<batch::BatchCounts> run =
         batch::runBatch(batchtest::memoryInput("id,age\n1,30\n"),
                         {.today = Today, .keep = {"address"}}, batchtest::appendingTo(output));
     ASSERT_FALSE(run);
@@ -648,7 +648,7 @@ class RefusedColumns : public testing::TestWithParam<RefusedPickCase> {};
 TEST_P(RefusedColumns, StopBeforeTheInputIsRead) {
     const RefusedPickCase& c = GetParam();
     std::string output;
-    const result::Result<batch::BatchCounts> run = batch::runBatch(
+    const fallible::Result<batch::BatchCounts> run = batch::runBatch(
         batchtest::memoryInput("id,address\n1,x\n"),
         {.today = Today, .echoInputs = c.echoInputs, .keep = {"address"}, .columns = c.columns},
         batchtest::appendingTo(output));
@@ -676,7 +676,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The list of accepted names is every column the run would write, in its order.
 TEST(RefusedColumns, ListEveryColumnTheRunWrites) {
     const batch::OutputLayout layout{{"address"}, {"nothing"}};
-    const result::Result<std::vector<std::size_t>> picked = batch::pickedColumns(layout, true);
+    const fallible::Result<std::vector<std::size_t>> picked = batch::pickedColumns(layout, true);
     ASSERT_FALSE(picked);
     std::string list;
     for (const std::string& name : batch::writtenColumnNames(layout, true))

@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CsvLimitsReading,
 
 TEST(CsvReadFailure, EndsTheRecordsAndSaysWhy) {
     int calls = 0;
-    batch::CsvReader reader([&calls](char* buffer, std::size_t) -> result::Result<std::size_t> {
+    batch::CsvReader reader([&calls](char* buffer, std::size_t) -> fallible::Result<std::size_t> {
         if (calls++ > 0)
-            return result::Failure{"入力を読めません: 入出力エラーです"};
+            return fallible::Failure{"入力を読めません: 入出力エラーです"};
         std::memcpy(buffer, "a\nb", 3);
         return std::size_t{3};
     });

@@ -25,7 +25,7 @@ inline batch::ReadBytes memoryInput(std::string bytes) {
 inline batch::WriteBytes appendingTo(std::string& output) {
     return [&output](std::string_view bytes) {
         output += bytes;
-        return result::success();
+        return fallible::success();
     };
 }
 

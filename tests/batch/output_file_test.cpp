@@ -41,7 +41,7 @@ class OutputFileTest : public testing::Test {
 
     // The output file of `path`, which must open.
     static std::unique_ptr<batch::OutputFile> opened(const std::string& path) {
-        result::Result<std::unique_ptr<batch::OutputFile>> file = batch::OutputFile::open(path);
+        fallible::Result<std::unique_ptr<batch::OutputFile>> file = batch::OutputFile::open(path);
         if (!file)
             throw std::runtime_error(file.error());
         return std::move(file).value();

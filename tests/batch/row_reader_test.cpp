@@ -28,26 +28,26 @@ constexpr year_month_day Today = year(2024) / June / 1;
 constexpr std::int32_t AccidentDayOffset = -4831;
 
 batch::Header headerOf(const std::vector<std::string>& titles) {
-    result::Result<batch::Header> header = batch::readHeader(titles);
+    fallible::Result<batch::Header> header = batch::readHeader(titles);
     if (!header)
         throw std::runtime_error(header.error());
     return std::move(header).value();
 }
 
 // The row's fields and id, or its error.
-result::Result<batch::RowReading> readRow(const std::vector<std::string>& titles,
-                                          const std::vector<std::string>& cells,
-                                          std::int64_t rowNumber = 2) {
+fallible::Result<batch::RowReading> readRow(const std::vector<std::string>& titles,
+                                            const std::vector<std::string>& cells,
+                                            std::int64_t rowNumber = 2) {
     const batch::Header header = headerOf(titles);
     batch::RowReading row;
-    if (result::Result<void> read = batch::RowReader(header, Today).read(cells, rowNumber, row);
+    if (fallible::Result<void> read = batch::RowReader(header, Today).read(cells, rowNumber, row);
         !read)
-        return result::Failure{read.error()};
+        return fallible::Failure{read.error()};
     return row;
 }
 
 // The row's error, "" for a row that reads: for tables that list both.
-std::string errorOf(const result::Result<batch::RowReading>& row) {
+std::string errorOf(const fallible::Result<batch::RowReading>& row) {
     return row ? "" : row.error();
 }
 
@@ -82,7 +82,7 @@ class CellsThatRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(CellsThatRead, FillTheWindowsField) {
     const ReadCase& c = GetParam();
-    const result::Result<batch::RowReading> row = readRow({c.title}, {c.cell});
+    const fallible::Result<batch::RowReading> row = readRow({c.title}, {c.cell});
     ASSERT_EQ(utf8(errorOf(row)), utf8(""));
     EXPECT_EQ(utf8(c.value(row->fields)), utf8(c.expected));
 }
@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MixShares, EachShareEnteredWritesTheOthersComplement) {
     EXPECT_EQ(readRow({"percent1"}, {"60"})->fields[calc::Input::Percent2].text, "40");
     EXPECT_EQ(readRow({"核種2 割合(%)"}, {"30"})->fields[calc::Input::Percent1].text, "70");
-    const result::Result<batch::RowReading> both = readRow({"percent1", "percent2"}, {"60", "30"});
+    const fallible::Result<batch::RowReading> both =
+        readRow({"percent1", "percent2"}, {"60", "30"});
     EXPECT_EQ(both->fields[calc::Input::Percent1].text, "70");
     EXPECT_EQ(both->fields[calc::Input::Percent2].text, "30");
 }
@@ -187,7 +188,7 @@ TEST(MixShares, AnEmptyShareIsTheRestOfTheOther) {
              {{"method", "percent1", "percent2"}, {"mix", "30", ""}},
              {{"method", "percent2", "percent1"}, {"mix", "", "30"}},
          }) {
-        const result::Result<batch::RowReading> row = readRow(titles, cells);
+        const fallible::Result<batch::RowReading> row = readRow(titles, cells);
         ASSERT_EQ(utf8(errorOf(row)), utf8(""));
         EXPECT_EQ(row->fields[calc::Input::Percent1].text, "30");
         EXPECT_EQ(row->fields[calc::Input::Percent2].text, "70");
@@ -306,11 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Columns that are no input of the calculation: kept ones carried as they are, and untitled ones
 // after the last title, as spreadsheets save them, which hold nothing.
 TEST(OtherColumns, KeptCellsComeInTheOrderAsked) {
-    const result::Result<batch::Header> header = batch::readHeader(
+    const fallible::Result<batch::Header> header = batch::readHeader(
         std::vector<std::string>{"住所", "id", "address", "age"}, {{"address", "住所"}, true});
     ASSERT_TRUE(header.ok()) << header.error();
     batch::RowReading row;
-    const result::Result<void> read =
+    const fallible::Result<void> read =
         batch::RowReader(*header, Today)
             .read(std::vector<std::string>{"東京", "p", "=1", "30"}, 2, row);
     ASSERT_TRUE(read.ok()) << read.error();
@@ -326,10 +327,10 @@ TEST(OtherColumns, ARefusedRowKeepsItsIdAndKeptCells) {
              {{"age", "id", "住所"}, {"abc", "p1", "東京"}},
              {{"住所", "id", "age"}, {"東京", "p1", "abc"}},
          }) {
-        const result::Result<batch::Header> header = batch::readHeader(titles, {{"住所"}, true});
+        const fallible::Result<batch::Header> header = batch::readHeader(titles, {{"住所"}, true});
         ASSERT_TRUE(header.ok()) << header.error();
         batch::RowReading row;
-        const result::Result<void> read = batch::RowReader(*header, Today).read(cells, 2, row);
+        const fallible::Result<void> read = batch::RowReader(*header, Today).read(cells, 2, row);
         ASSERT_FALSE(read.ok()) << titles.front();
         EXPECT_EQ(utf8(read.error()), utf8("2行目 age: \"abc\" は整数として読めません"));
         EXPECT_EQ(row.id, "p1") << titles.front();
@@ -362,12 +363,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowShape, AWrongNumberOfCellsIsAnErrorKeepingTheId) {
-    const result::Result<batch::RowReading> row = readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
+    const fallible::Result<batch::RowReading> row =
+        readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
     EXPECT_EQ(utf8(errorOf(row)), utf8("5行目: 列の数が3で、見出しの2と違います"));
 }
 
 TEST(RowDefaults, AnEmptyRowHasTheStartUpValuesExceptItsEmptyFields) {
-    const result::Result<batch::RowReading> row = readRow({"id"}, {"p1"});
+    const fallible::Result<batch::RowReading> row = readRow({"id"}, {"p1"});
     ASSERT_EQ(errorOf(row), "");
     EXPECT_EQ(row->id, "p1");
     CalculationFields expected = calc::startUpFields();
@@ -395,7 +397,7 @@ struct LookUpCase {
 class LifeExpectancyLookUp : public testing::TestWithParam<LookUpCase> {};
 
 TEST_P(LifeExpectancyLookUp, IsTheWindowsLookUpOfAgeAndSex) {
-    const result::Result<batch::RowReading> row = readRow(GetParam().titles, GetParam().cells);
+    const fallible::Result<batch::RowReading> row = readRow(GetParam().titles, GetParam().cells);
     ASSERT_EQ(errorOf(row), "");
     const auto lookup = calc::lookUpLifeExpectancy(GetParam().ageText, GetParam().sex);
     ASSERT_TRUE(lookup.ok());
@@ -478,7 +480,7 @@ constexpr std::string_view AcceptedListStart = "。使える列: ";
 class Headers : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(Headers, AreReadOrRefused) {
-    const result::Result<batch::Header> header = batch::readHeader(GetParam().titles);
+    const fallible::Result<batch::Header> header = batch::readHeader(GetParam().titles);
     if (GetParam().error.empty()) {
         EXPECT_TRUE(header.ok()) << header.error();
         return;
@@ -545,7 +547,7 @@ struct KeptHeaderCase {
 class KeptHeaders : public testing::TestWithParam<KeptHeaderCase> {};
 
 TEST_P(KeptHeaders, AreReadOrRefused) {
-    const result::Result<batch::Header> header =
+    const fallible::Result<batch::Header> header =
         batch::readHeader(GetParam().titles, {GetParam().kept, true});
     if (GetParam().error.empty()) {
         EXPECT_TRUE(header.ok()) << header.error();
@@ -583,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The list that ends the message names every column of the table by its title and ASCII name, in
 // the table's order, so a new input is offered as soon as it is described.
 TEST(Headers, RefusalListsEveryAcceptedColumnInOrder) {
-    const result::Result<batch::Header> header = batch::readHeader(std::vector<std::string>{"x"});
+    const fallible::Result<batch::Header> header = batch::readHeader(std::vector<std::string>{"x"});
     ASSERT_FALSE(header.ok());
     const std::string& message = header.error();
     const std::size_t listAt = message.find(AcceptedListStart);

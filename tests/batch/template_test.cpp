@@ -47,7 +47,7 @@ TEST(BatchTemplate, TitlesEveryColumnInTheTablesOrderAndHasNoDataRow) {
 
 TEST(BatchTemplate, IsReadByTheBatch) {
     std::string output;
-    const result::Result<batch::BatchCounts> run =
+    const fallible::Result<batch::BatchCounts> run =
         batch::runBatch(batchtest::memoryInput(templateBytes()),
                         {std::chrono::year(2024) / 6 / 1, {}}, batchtest::appendingTo(output));
     ASSERT_TRUE(run.ok()) << run.error();

@@ -99,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the window adds to a CP932 file reads back as it was written.
 TEST_P(Cp932Decoding, IsWhatEncodingGives) {
-    const result::Result<std::string> encoded = batch::encodeAs(Encoding::Cp932, GetParam().utf8);
+    const fallible::Result<std::string> encoded = batch::encodeAs(Encoding::Cp932, GetParam().utf8);
     ASSERT_TRUE(encoded.ok());
     EXPECT_EQ(*encoded, GetParam().bytes);
 }
 
 TEST(Cp932Encoding, RefusesACharacterCp932HasNot) {
-    const result::Result<std::string> refused = batch::encodeAs(Encoding::Cp932, "山田 😀");
+    const fallible::Result<std::string> refused = batch::encodeAs(Encoding::Cp932, "山田 😀");
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(utf8(refused.error()), utf8("文字コードCP932で書けない文字があります"));
     EXPECT_EQ(*batch::encodeAs(Encoding::Utf8, "山田 😀"), "山田 😀");
@@ -114,7 +114,7 @@ TEST(Cp932Encoding, RefusesACharacterCp932HasNot) {
 TEST(Cp932Decoding, RefusesABrokenCharacterAndKeepsTheText) {
     batch::FieldDecoder decoder(Encoding::Cp932);
     std::string text = "\x92";
-    const result::Result<void> refused = decoder.decode(text);
+    const fallible::Result<void> refused = decoder.decode(text);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(utf8(refused.error()), utf8("文字コードCP932として読めません"));
     EXPECT_EQ(text, "\x92");
@@ -126,7 +126,7 @@ TEST(Cp932Decoding, RefusesABrokenCharacterAndKeepsTheText) {
 TEST(Utf8Decoding, RefusesShiftJisBytes) {
     batch::FieldDecoder decoder(Encoding::Utf8);
     std::string text = Cp932Header;
-    const result::Result<void> refused = decoder.decode(text);
+    const fallible::Result<void> refused = decoder.decode(text);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(utf8(refused.error()), utf8("文字コードUTF-8として読めません"));
 }

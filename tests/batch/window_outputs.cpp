@@ -88,7 +88,8 @@ std::vector<OutputRow> outputRows(const std::string& output) {
 
 namespace {
 
-result::Result<batch::BatchCounts> runOnFixedToday(const std::string& input, std::string& output) {
+fallible::Result<batch::BatchCounts> runOnFixedToday(const std::string& input,
+                                                     std::string& output) {
     const QDate today = guitest::fixedToday();
     return batch::runBatch(
         memoryInput(input),
@@ -100,7 +101,7 @@ result::Result<batch::BatchCounts> runOnFixedToday(const std::string& input, std
 
 std::vector<OutputRow> batchOutput(const std::string& input) {
     std::string output;
-    const result::Result<batch::BatchCounts> run = runOnFixedToday(input, output);
+    const fallible::Result<batch::BatchCounts> run = runOnFixedToday(input, output);
     if (!run)
         throw std::runtime_error(run.error());
     return outputRows(output);
@@ -108,7 +109,7 @@ std::vector<OutputRow> batchOutput(const std::string& input) {
 
 std::string batchRefusal(const std::string& input) {
     std::string output;
-    const result::Result<batch::BatchCounts> run = runOnFixedToday(input, output);
+    const fallible::Result<batch::BatchCounts> run = runOnFixedToday(input, output);
     if (run)
         throw std::runtime_error("the batch did not refuse the input");
     return run.error();

@@ -22,7 +22,7 @@ class LifeExpectancyLookupTable : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(LifeExpectancyLookupTable, ReadsTablesInSinglePrecision) {
     const LookupCase& c = GetParam();
-    const result::Result<LifeExpectancyLookup> found = lookUpLifeExpectancy(c.ageText, c.sex);
+    const fallible::Result<LifeExpectancyLookup> found = lookUpLifeExpectancy(c.ageText, c.sex);
     if (c.remainingYears.empty()) {
         ASSERT_FALSE(found.ok());
         EXPECT_EQ(found.error(), "値が不正です");

@@ -36,14 +36,15 @@ std::string contentOf(const fs::path& path) {
 }
 
 cases::CaseFile fileOf(const std::string& text) {
-    result::Result<cases::CaseFile> file = cases::CaseFile::readFrom(batchtest::memoryInput(text));
+    fallible::Result<cases::CaseFile> file =
+        cases::CaseFile::readFrom(batchtest::memoryInput(text));
     if (!file)
         throw std::runtime_error(file.error());
     return std::move(file).value();
 }
 
 cases::CaseFile exampleFile(const char* name) {
-    result::Result<cases::CaseFile> file = cases::CaseFile::read((Docs / name).string());
+    fallible::Result<cases::CaseFile> file = cases::CaseFile::read((Docs / name).string());
     if (!file)
         throw std::runtime_error(file.error());
     return std::move(file).value();
@@ -65,9 +66,9 @@ std::string batchLineOf(const cases::CaseFile& file, const cases::CaseRow& row) 
     std::string output;
     batch::ResultWriter writer([&output](std::string_view bytes) {
         output += bytes;
-        return result::success();
+        return fallible::success();
     });
-    const result::Result<batch::RowReading> reading = file.readRow(row, Today);
+    const fallible::Result<batch::RowReading> reading = file.readRow(row, Today);
     if (!reading)
         writer.writeUnread(row.id, reading.error());
     else
@@ -112,11 +113,11 @@ TEST(CaseFile, CellsWithCommasQuotesAndLineBreaksComeBackWhole) {
         fileOf("id,age,iodine_water\n\"a,b \"\"c\"\"\nd\",,\"x\r\n1\"\n\"\",7,\n");
     ASSERT_EQ(file.rows().size(), 2u);
     EXPECT_EQ(utf8(file.rows()[0].id), utf8("a,b \"c\"\nd"));
-    const result::Result<batch::RowReading> first = file.readRow(file.rows()[0], Today);
+    const fallible::Result<batch::RowReading> first = file.readRow(file.rows()[0], Today);
     ASSERT_FALSE(first.ok());
     EXPECT_EQ(utf8(first.error()), utf8("2行目 iodine_water: \"x\r\n1\" は数値として読めません"));
     EXPECT_EQ(file.rows()[1].number, 3) << "rows are numbered as a spreadsheet shows them";
-    const result::Result<batch::RowReading> second = file.readRow(file.rows()[1], Today);
+    const fallible::Result<batch::RowReading> second = file.readRow(file.rows()[1], Today);
     ASSERT_TRUE(second.ok()) << second.error();
     EXPECT_EQ(utf8(second->fields[calc::Input::Age].text), utf8("7"));
     EXPECT_EQ(utf8(second->fields[calc::Input::IodineWater].text), utf8(""));
@@ -143,11 +144,11 @@ TEST_P(RowsThatAreNotWhole, AreListedWithTheBatchsMessage) {
     EXPECT_EQ(utf8(row.id), utf8(""));
     ASSERT_FALSE(row.checked.ok());
     EXPECT_EQ(utf8(row.checked.error()), utf8(GetParam().error));
-    const result::Result<batch::RowReading> refused = file.readRow(row, Today);
+    const fallible::Result<batch::RowReading> refused = file.readRow(row, Today);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(utf8(refused.error()), utf8(GetParam().error));
     if (file.rows().size() > 1) {
-        const result::Result<batch::RowReading> next = file.readRow(file.rows()[1], Today);
+        const fallible::Result<batch::RowReading> next = file.readRow(file.rows()[1], Today);
         EXPECT_TRUE(next.ok()) << next.error();
     }
 }
@@ -177,7 +178,7 @@ void PrintTo(const FileErrorCase& c, std::ostream* out) {
 class FilesThatDoNotRead : public testing::TestWithParam<FileErrorCase> {};
 
 TEST_P(FilesThatDoNotRead, AreRefusedInTheBatchsWords) {
-    const result::Result<cases::CaseFile> file =
+    const fallible::Result<cases::CaseFile> file =
         cases::CaseFile::readFrom(batchtest::memoryInput(GetParam().file));
     ASSERT_FALSE(file.ok());
     EXPECT_EQ(utf8(file.error()), utf8(GetParam().error));
@@ -195,11 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CaseFile, MissingFileOrAFolderIsNamedWithTheReason) {
     const std::string missing = (Docs / "no-such-file.csv").string();
-    const result::Result<cases::CaseFile> absent = cases::CaseFile::read(missing);
+    const fallible::Result<cases::CaseFile> absent = cases::CaseFile::read(missing);
     ASSERT_FALSE(absent.ok());
     EXPECT_EQ(utf8(absent.error()), utf8("入力ファイル " + missing +
                                          " を開けません: ファイルまたはフォルダがありません"));
-    const result::Result<cases::CaseFile> folder = cases::CaseFile::read(Docs.string());
+    const fallible::Result<cases::CaseFile> folder = cases::CaseFile::read(Docs.string());
     ASSERT_FALSE(folder.ok());
     EXPECT_EQ(utf8(folder.error()), utf8("入力ファイル " + Docs.string() + " はフォルダです"));
 }

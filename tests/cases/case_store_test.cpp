@@ -94,10 +94,10 @@ std::vector<std::string> valuesRead(const calc::CalculationFields& fields) {
 // The last row of a case file, as the batch reads it on Today; a row that does not read fails the
 // test with its error.
 batch::RowReading lastRowOf(const fs::path& path) {
-    const result::Result<cases::CaseFile> file = cases::CaseFile::read(path.string());
+    const fallible::Result<cases::CaseFile> file = cases::CaseFile::read(path.string());
     if (!file)
         throw std::runtime_error(file.error());
-    result::Result<batch::RowReading> row = file->readRow(file->rows().back(), Today);
+    fallible::Result<batch::RowReading> row = file->readRow(file->rows().back(), Today);
     if (!row)
         throw std::runtime_error(row.error());
     return std::move(row).value();
@@ -146,7 +146,7 @@ class CaseStore : public testing::Test {
 };
 
 TEST_F(CaseStore, SavedFileIsTheBatchsInputWithEveryColumnTitled) {
-    const result::Result<std::int64_t> saved =
+    const fallible::Result<std::int64_t> saved =
         cases::saveCase(path_.string(), caseOf([](calc::CalculationFields&) {}, "山田 太郎"));
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(*saved, 2);
@@ -181,7 +181,7 @@ class SavedInputs : public CaseStore, public testing::WithParamInterface<RoundTr
 // used, and so calculates the same texts.
 TEST_P(SavedInputs, ReadBackAsTheCalculationReadThem) {
     const cases::Case inputs = caseOf(GetParam().change, "a,\"b\"\nc");
-    const result::Result<std::int64_t> saved = cases::saveCase(path_.string(), inputs);
+    const fallible::Result<std::int64_t> saved = cases::saveCase(path_.string(), inputs);
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(utf8(savedCells(contentOf(path_)).at(GetParam().column)), utf8(GetParam().cell));
     const batch::RowReading back = lastRowOf(path_);
@@ -297,7 +297,7 @@ void PrintTo(const RefusedCase& c, std::ostream* out) {
 class ValuesNoRowCanHold : public CaseStore, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(ValuesNoRowCanHold, AreRefusedAndNothingIsWritten) {
-    const result::Result<std::int64_t> saved =
+    const fallible::Result<std::int64_t> saved =
         cases::saveCase(path_.string(), caseOf(GetParam().change));
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(utf8(saved.error()), utf8(GetParam().error));
@@ -397,11 +397,11 @@ TEST_P(AddedRow, KeepsTheFilesEncodingColumnOrderAndLineEnds) {
     EXPECT_TRUE(row.ends_with(town.lineEnd)) << row;
     EXPECT_EQ(row.find(town.lineEnd), row.size() - town.lineEnd.size())
         << "one line end, at the end: " << row;
-    const result::Result<cases::CaseFile> file = cases::CaseFile::read(path_.string());
+    const fallible::Result<cases::CaseFile> file = cases::CaseFile::read(path_.string());
     ASSERT_TRUE(file.ok()) << file.error();
     EXPECT_EQ(file->encoding(), town.encoding);
     EXPECT_EQ(file->rows().back().number, town.addedRow);
-    const result::Result<batch::RowReading> back = file->readRow(file->rows().back(), Today);
+    const fallible::Result<batch::RowReading> back = file->readRow(file->rows().back(), Today);
     ASSERT_TRUE(back.ok()) << back.error();
     EXPECT_EQ(utf8(back->id), utf8("新しい 行"));
     EXPECT_EQ(valuesRead(back->fields), valuesRead(inputs.fields));
@@ -555,7 +555,7 @@ TEST_F(CaseStore, FailedWriteLeavesTheEarlierFileAndNoOther) {
         ASSERT_FALSE(added.ok());
         EXPECT_TRUE(added.error().ends_with("に書き込めません: ファイルの大きさの上限を超えます"))
             << added.error();
-        const result::Result<std::int64_t> saved =
+        const fallible::Result<std::int64_t> saved =
             cases::saveCase(path_.string(), caseOf([](F&) {}));
         ASSERT_FALSE(saved.ok());
     }
@@ -596,7 +596,7 @@ std::string asOrdinaryUser(const std::function<std::string()>& operation) {
     return said;
 }
 
-template <typename Value> std::string outcomeText(const result::Result<Value>& outcome) {
+template <typename Value> std::string outcomeText(const fallible::Result<Value>& outcome) {
     return outcome ? std::string("written") : outcome.error();
 }
 
@@ -718,10 +718,10 @@ TEST_P(SameId, IsAskedAboutAndAnsweredAsChosen) {
         const std::string row =
             content.substr(before.size(), content.size() - before.size() - after.size());
         EXPECT_EQ(row.find_first_of("\r\n"), std::string::npos) << row;
-        const result::Result<cases::CaseFile> file = cases::CaseFile::read(path_.string());
+        const fallible::Result<cases::CaseFile> file = cases::CaseFile::read(path_.string());
         ASSERT_TRUE(file.ok()) << file.error();
         ASSERT_EQ(file->rows().size(), 3u);
-        const result::Result<batch::RowReading> back = file->readRow(file->rows()[1], Today);
+        const fallible::Result<batch::RowReading> back = file->readRow(file->rows()[1], Today);
         ASSERT_TRUE(back.ok()) << back.error();
         EXPECT_EQ(valuesRead(back->fields), valuesRead(inputs.fields));
     } else if (c.added) {

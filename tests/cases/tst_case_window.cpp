@@ -510,7 +510,7 @@ void CaseWindowTest::addedRowAsksForAnIdAndKeepsTheFile() {
     QCOMPARE(f.form.windowTitle(), windowTitleFor(QStringLiteral("新しい 行 (town.csv 9行目)")));
     const QByteArray added = contentOf(path);
     QVERIFY(added.startsWith(town));
-    const result::Result<cases::CaseFile> file = cases::CaseFile::read(path.toStdString());
+    const fallible::Result<cases::CaseFile> file = cases::CaseFile::read(path.toStdString());
     QVERIFY(file.ok());
     QCOMPARE(file->encoding(), batch::Encoding::Cp932);
     QCOMPARE(file->rows().size(), std::size_t{8});
@@ -571,7 +571,7 @@ void CaseWindowTest::idAlreadyInTheFileAsksWhatToDo() {
         const QByteArray row =
             content.mid(before.size(), content.size() - before.size() - after.size());
         QVERIFY2(row.startsWith("山田,") && row != oldRow && !row.contains('\n'), row.data());
-        const result::Result<cases::CaseFile> file = cases::CaseFile::read(path.toStdString());
+        const fallible::Result<cases::CaseFile> file = cases::CaseFile::read(path.toStdString());
         QVERIFY(file.ok());
         QCOMPARE(file->rows().size(), std::size_t{3});
     } else {

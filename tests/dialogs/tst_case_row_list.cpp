@@ -109,7 +109,7 @@ void CaseRowListTest::narrowsAsOneTypes() {
 void CaseRowListTest::rowNotWholeShowsWhatIsWrong() {
     std::vector<cases::CaseRow> rows = rowsOf({"a"});
     rows.front().id.clear();
-    rows.front().checked = result::Failure{"2行目: 列の数が1で、見出しの2と違います"};
+    rows.front().checked = fallible::Failure{"2行目: 列の数が1で、見出しの2と違います"};
     CaseRowList list;
     list.showRows(rows, QStringLiteral("x.csv"));
     QCOMPARE(shown(list), QStringList{"2 2行目: 列の数が1で、見出しの2と違います"});

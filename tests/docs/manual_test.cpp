@@ -377,7 +377,7 @@ std::map<std::string, std::map<std::string, std::string>> exampleOutput() {
     const std::vector<std::string> input = markedElements("id", "csv-example-input");
     EXPECT_EQ(input.size(), 1u);
     std::string output;
-    const result::Result<batch::BatchCounts> run =
+    const fallible::Result<batch::BatchCounts> run =
         batch::runBatch(batchtest::memoryInput(unescaped(input.at(0))),
                         {std::chrono::year(2024) / 6 / 1, {}}, batchtest::appendingTo(output));
     EXPECT_TRUE(run.ok());

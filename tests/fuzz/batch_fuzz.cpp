@@ -17,7 +17,7 @@
 namespace {
 
 batch::ReadBytes readFrom(std::string_view bytes) {
-    return [bytes](char* buffer, std::size_t size) mutable -> result::Result<std::size_t> {
+    return [bytes](char* buffer, std::size_t size) mutable -> fallible::Result<std::size_t> {
         const std::size_t count = std::min(size, bytes.size());
         std::memcpy(buffer, bytes.data(), count);
         bytes.remove_prefix(count);
@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const batch::BatchOptions options{std::chrono::year(2024) / std::chrono::June / 1,
                                       encodingChosenBy(data[0])};
     std::string output;
-    const result::Result<batch::BatchCounts> counts =
+    const fallible::Result<batch::BatchCounts> counts =
         batch::runBatch(readFrom(input), options, [&output](std::string_view bytes) {
             output += bytes;
-            return result::success();
+            return fallible::success();
         });
     if (counts)
         checkOutput(output, *counts);

@@ -70,7 +70,7 @@ calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
     f[calc::Input::Sex].item = listIndex(input, 1);
     // Mostly the life expectancy the window looks up for the age, as it does on every change of
     // the age or the sex; the mortality figures come from the same age text.
-    const result::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
+    const fallible::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
         f[calc::Input::Age].text,
         f[calc::Input::Sex].item == 1 ? calc::Sex::Female : calc::Sex::Male);
     if (lookup && input.ConsumeBool())

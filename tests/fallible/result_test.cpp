@@ -1,4 +1,4 @@
-#include "result/result.h"
+#include "fallible/result.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 
 namespace {
 
-result::Result<int> halfOf(int number) {
+fallible::Result<int> halfOf(int number) {
     if (number % 2 != 0) {
-        return result::Failure{"odd: " + std::to_string(number)};
+        return fallible::Failure{"odd: " + std::to_string(number)};
     }
     return number / 2;
 }
 
-result::Result<void> refuseNegative(int number) {
+fallible::Result<void> refuseNegative(int number) {
     if (number < 0) {
-        return result::Failure{"negative"};
+        return fallible::Failure{"negative"};
     }
-    return result::success();
+    return fallible::success();
 }
 
 TEST(Result, CarriesTheValueOrTheReasonItFailed) {
@@ -39,13 +39,13 @@ TEST(Result, VoidResultCarriesOnlyTheReason) {
 }
 
 TEST(Result, ReadingTheWrongHalfIsAProgrammingError) {
-    EXPECT_THROW((void)halfOf(7).value(), result::BadAccess);
-    EXPECT_THROW((void)halfOf(8).error(), result::BadAccess);
-    EXPECT_THROW((void)refuseNegative(1).error(), result::BadAccess);
+    EXPECT_THROW((void)halfOf(7).value(), fallible::BadAccess);
+    EXPECT_THROW((void)halfOf(8).error(), fallible::BadAccess);
+    EXPECT_THROW((void)refuseNegative(1).error(), fallible::BadAccess);
 }
 
 TEST(Result, MovesAValueThatCannotBeCopied) {
-    result::Result<std::unique_ptr<int>> owned(std::make_unique<int>(5));
+    fallible::Result<std::unique_ptr<int>> owned(std::make_unique<int>(5));
     const std::unique_ptr<int> taken = std::move(owned).value();
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(*taken, 5);

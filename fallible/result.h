@@ -10,7 +10,7 @@
 #include <utility>
 #include <variant>
 
-namespace result {
+namespace fallible {
 
 // The error half, so that a function can `return Failure{"why"};` whatever its value type.
 template <typename E> struct Failure { E error; };
@@ -81,9 +81,9 @@ template <typename E> class [[nodiscard]] Result<void, E> {
     std::optional<E> error_;
 };
 
-// The success of an operation with nothing to return: `return result::success();`.
+// The success of an operation with nothing to return: `return fallible::success();`.
 inline Result<void, std::string> success() {
     return {};
 }
 
-} // namespace result
+} // namespace fallible
