@@ -5,7 +5,9 @@
 #include "calc/calculator.h"
 #include "calc/caution.h"
 #include "calc/fault.h"
+#include "calc/inputs.h"
 #include "calc/life.h"
+#include "calc/names.h"
 #include "calc/shown_results.h"
 #include "tests/fuzz/shown_text.h"
 
@@ -48,44 +50,37 @@ std::int32_t dayOffset(FuzzedDataProvider& input) {
     return input.ConsumeIntegral<std::int32_t>();
 }
 
+// The last index of an input's list.
+int lastItemOf(const calc::InputDescription& list) {
+    return static_cast<int>(calc::itemNames(list.items).size()) - 1;
+}
+
+// Every part of every input the window holds, each as its kind holds it: an input added to the
+// table is fuzzed with the others.
 calc::CalculationFields fieldsFrom(FuzzedDataProvider& input) {
     calc::CalculationFields f;
-    f[calc::Input::Method].item = listIndex(input, 4);
-    f[calc::Input::Age].text = fieldText(input);
-    f[calc::Input::LifeExpectancy].text = fieldText(input);
-    f[calc::Input::Background].text = fieldText(input);
-    f[calc::Input::Threshold].text = fieldText(input);
-    f[calc::Input::FirstReading].text = fieldText(input);
-    f[calc::Input::FirstReadingUnit].item = listIndex(input, 4);
-    f[calc::Input::SecondReading].text = fieldText(input);
-    f[calc::Input::SecondReadingUnit].item = listIndex(input, 4);
-    f[calc::Input::HalfLife1].text = fieldText(input);
-    f[calc::Input::HalfLife1Unit].item = listIndex(input, 2);
-    f[calc::Input::HalfLife2].text = fieldText(input);
-    f[calc::Input::HalfLife2Unit].item = listIndex(input, 2);
-    f[calc::Input::Percent1].text = fieldText(input);
-    f[calc::Input::Percent2].text = fieldText(input);
-    f[calc::Input::StayEnd].checked = input.ConsumeBool();
-    f[calc::Input::StayEnd].text = fieldText(input);
-    f[calc::Input::Sex].item = listIndex(input, 1);
+    for (const calc::InputDescription& described : calc::Inputs) {
+        const calc::FieldParts parts = calc::partsOf(described.kind);
+        calc::FieldValue& value = f[described.input];
+        if (parts.text)
+            value.text = fieldText(input);
+        if (parts.item)
+            value.item = listIndex(input, lastItemOf(described));
+        if (parts.day)
+            value.day = dayOffset(input);
+        if (parts.checked)
+            value.checked = input.ConsumeBool();
+    }
     // Mostly the life expectancy the window looks up for the age, as it does on every change of
     // the age or the sex; the mortality figures come from the same age text.
+    const std::string& age = f[calc::Input::Age].text;
     const fallible::Result<calc::LifeExpectancyLookup> lookup = calc::lookUpLifeExpectancy(
-        f[calc::Input::Age].text,
-        f[calc::Input::Sex].item == 1 ? calc::Sex::Female : calc::Sex::Male);
+        age, f[calc::Input::Sex].item == 1 ? calc::Sex::Female : calc::Sex::Male);
     if (lookup && input.ConsumeBool())
         f[calc::Input::LifeExpectancy].text = lookup->remainingYears;
-    const calc::MortalityTexts mortality = calc::mortalityTexts(f[calc::Input::Age].text);
+    const calc::MortalityTexts mortality = calc::mortalityTexts(age);
     fuzz::expect(fuzz::plainNumber(mortality.first) && fuzz::plainNumber(mortality.second),
                  "the mortality figures are numbers", mortality.first + " " + mortality.second);
-    f[calc::Input::IodineVegetables].text = fieldText(input);
-    f[calc::Input::IodineWater].text = fieldText(input);
-    f[calc::Input::CaesiumVegetables].text = fieldText(input);
-    f[calc::Input::CaesiumWater].text = fieldText(input);
-    f[calc::Input::PlutoniumVegetables].text = fieldText(input);
-    f[calc::Input::PlutoniumWater].text = fieldText(input);
-    f[calc::Input::FirstPointDay].day = dayOffset(input);
-    f[calc::Input::SecondPointDay].day = dayOffset(input);
     f.accidentDay = dayOffset(input);
     return f;
 }
