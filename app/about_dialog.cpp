@@ -16,13 +16,16 @@
 
 namespace {
 
-// Links open through the desktop services like the window's own web pages.
+// Links open through the desktop services like the window's own web pages, and say so when no
+// browser starts.
 QLabel* linkLabel(const QString& html, DesktopServices& desktop, QWidget* parent) {
     auto* label = new QLabel(html, parent);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     QObject::connect(label, &QLabel::linkActivated, parent,
-                     [&desktop](const QString& link) { desktop.openUrl(QUrl(link)); });
+                     [&desktop, parent](const QString& link) {
+                         openWebPage(desktop, parent, QUrl(link), QStringLiteral("ページ"));
+                     });
     return label;
 }
 

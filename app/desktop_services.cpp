@@ -8,6 +8,15 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+void openWebPage(DesktopServices& desktop, QWidget* owner, const QUrl& url, const QString& page) {
+    if (!desktop.openUrl(url)) {
+        desktop.showMessage(owner,
+                            QStringLiteral("ブラウザーを起動できませんでした。%1: %2")
+                                .arg(page, url.toString(QUrl::FullyEncoded)),
+                            QStringLiteral("Halvenor"));
+    }
+}
+
 void SystemDesktopServices::showMessage(QWidget* owner, const QString& text,
                                         const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);

@@ -51,6 +51,10 @@ class DesktopServices {
 
 // The real desktop: QMessageBox, QDesktopServices, QFileDialog, QPrintDialog, QInputDialog and the
 // local clock.
+// Opens a web page. When no browser starts, a message says so and gives the address, which can
+// still be typed into a browser by hand; `page` names the page in it ("ホームページ").
+void openWebPage(DesktopServices& desktop, QWidget* owner, const QUrl& url, const QString& page);
+
 class SystemDesktopServices final : public DesktopServices {
   public:
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;

@@ -374,13 +374,8 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::openHomePage() {
-    const QUrl page(QString::fromLatin1(HomePage));
-    if (!desktop_.openUrl(page)) {
-        desktop_.showMessage(this,
-                             QStringLiteral("ブラウザーを起動できませんでした。ホームページ: ") +
-                                 page.toString(),
-                             QStringLiteral("Halvenor"));
-    }
+    openWebPage(desktop_, this, QUrl(QString::fromLatin1(HomePage)),
+                QStringLiteral("ホームページ"));
 }
 
 void MainWindow::openManual() {

@@ -267,6 +267,7 @@ class ReportTest : public QObject {
     void cancelledNameSavesNothing();
     void printingPaintsTheSamePage();
     void aboutBoxNamesVersionLicenceAndSources();
+    void aboutBoxLinkSaysWhenNoBrowserStarts();
 
   private:
     QTemporaryDir dir_;
@@ -1018,6 +1019,27 @@ void ReportTest::aboutBoxNamesVersionLicenceAndSources() {
     f.action("AboutAction")->trigger();
     QVERIFY(seen);
     f.watchdog.verify();
+}
+
+// A link of the About box that no browser opens gives its address, as the window's own pages do.
+void ReportTest::aboutBoxLinkSaysWhenNoBrowserStarts() {
+    MainWindowFixture f;
+    f.desktop.noBrowser = true;
+    const QString address = QString::fromLatin1(calc::Icrp72Address);
+    f.watchdog.expect([&address](QWidget* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().contains(address)) {
+                emit label->linkActivated(address);
+            }
+        }
+        dialog->close();
+    });
+    f.action("AboutAction")->trigger();
+    f.watchdog.verify();
+    QCOMPARE(f.desktop.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QCOMPARE(f.desktop.messages.front().text,
+             QStringLiteral("ブラウザーを起動できませんでした。ページ: ") + address);
 }
 
 QTEST_MAIN(ReportTest)
