@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "6行目 3列目: 見出しのない列に \" \" があります"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RowShape, AWrongNumberOfCellsIsAnErrorKeepingTheId) {
+TEST(RowShape, AWrongNumberOfCellsIsAnErrorNamingBothCounts) {
     const fallible::Result<batch::RowReading> row =
         readRow({"id", "age"}, {"p7", "20", "extra"}, 5);
     EXPECT_EQ(utf8(errorOf(row)), utf8("5行目: 列の数が3で、見出しの2と違います"));
