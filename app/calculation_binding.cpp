@@ -13,10 +13,8 @@
 #include "dialogs/qt_dates.h"
 #include "look/colours.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,28 +39,6 @@ Widget* outputWidget(const MainControls& ui, const calc::FieldWrite& write) {
         internalError("an output is written to a control of another kind");
     }
     return ui.**member;
-}
-
-// The item chosen in a drop-down list or a radio group.
-int chosenItem(const MainControls& ui, const layout::Slot& control) {
-    if (const auto* list = std::get_if<QComboBox * MainControls::*>(&control)) {
-        return (ui.**list)->currentIndex();
-    }
-    const auto* group = std::get_if<QGroupBox * MainControls::*>(&control);
-    const QButtonGroup* buttons =
-        group != nullptr ? (ui.**group)->findChild<QButtonGroup*>() : nullptr;
-    if (buttons == nullptr) {
-        internalError("a list input on a control that is no list");
-    }
-    return buttons->checkedId();
-}
-
-bool isChecked(const MainControls& ui, const layout::Slot& control) {
-    const auto* box = std::get_if<QCheckBox * MainControls::*>(&control);
-    if (box == nullptr) {
-        internalError("an optional input without its check box");
-    }
-    return (ui.**box)->isChecked();
 }
 
 // The time points' day offsets are the window's state, which their day fields only show.
@@ -97,16 +73,15 @@ void gatherLivingConditions(const LivingConditionsDialog* dialog,
 calc::FieldValue gatherFieldValue(const MainControls& ui, const MainWindow::State& state,
                                   const calc::InputDescription& input) {
     const calc::FieldParts parts = calc::partsOf(input.kind);
-    const layout::Slot control = layout::inputControl(input.input);
     calc::FieldValue value;
     if (parts.text) {
         value.text = textOf(ui.*layout::inputField(input.input));
     }
     if (parts.item) {
-        value.item = chosenItem(ui, control);
+        value.item = layout::chosenItem(ui, input.input);
     }
     if (parts.checked) {
-        value.checked = isChecked(ui, control);
+        value.checked = layout::inputCheckBox(ui, input.input)->isChecked();
     }
     if (parts.day) {
         value.day = dayOffsetOf(state, input.input);

@@ -19,17 +19,13 @@
 #include "dialogs/qt_dates.h"
 #include "version/version.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QStandardPaths>
 
-#include <variant>
 #include <vector>
 
 namespace {
@@ -60,28 +56,6 @@ const QString CannotAdd = QStringLiteral("一覧に追加できませんでし�
 void typeText(QLineEdit* field, const std::string& text) {
     writeFieldText(field, QString());
     writeFieldText(field, QString::fromStdString(text));
-}
-
-// Chooses an item of a drop-down list or a radio group; a radio item counts as a click.
-void chooseItem(const MainControls& ui, const layout::Slot& control, int item) {
-    if (const auto* list = std::get_if<QComboBox * MainControls::*>(&control)) {
-        (ui.**list)->setCurrentIndex(item);
-        return;
-    }
-    const auto* group = std::get_if<QGroupBox * MainControls::*>(&control);
-    const QButtonGroup* buttons =
-        group != nullptr ? (ui.**group)->findChild<QButtonGroup*>() : nullptr;
-    QAbstractButton* button = buttons != nullptr ? buttons->button(item) : nullptr;
-    if (button == nullptr)
-        internalError("a list input on a control that is no list, or an item outside it");
-    button->setChecked(true);
-}
-
-QCheckBox* checkBoxOf(const MainControls& ui, const layout::Slot& control) {
-    const auto* box = std::get_if<QCheckBox * MainControls::*>(&control);
-    if (box == nullptr)
-        internalError("an optional input without its check box");
-    return ui.**box;
 }
 
 // A share's text is written by the other share typed before it, as the batch's later column
@@ -187,19 +161,18 @@ void MainWindow::enterCase(const calc::CalculationFields& fields) {
 void MainWindow::enterFieldValue(const calc::InputDescription& input,
                                  const calc::FieldValue& value) {
     const calc::FieldParts parts = calc::partsOf(input.kind);
-    const layout::Slot control = layout::inputControl(input.input);
     if (parts.day)
         showRowOffset(input.input == calc::Input::FirstPointDay ? firstPointRow()
                                                                 : secondPointRow(),
                       value.day);
     if (parts.item)
-        chooseItem(ui_, control, value.item);
+        layout::chooseItem(ui_, input.input, value.item);
     if (parts.checked) {
         // Without a last day of stay its box is cleared; the days beside it are not read.
         if (value.checked)
             writeFieldText(ui_.*layout::inputField(input.input),
                            QString::fromStdString(value.text));
-        checkBoxOf(ui_, control)->setChecked(value.checked);
+        layout::inputCheckBox(ui_, input.input)->setChecked(value.checked);
     } else if (parts.text) {
         QLineEdit* field = ui_.*layout::inputField(input.input);
         if (!writtenByEarlierShare(input.input) || field->text().toStdString() != value.text)

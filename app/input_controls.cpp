@@ -2,6 +2,11 @@
 
 #include "app/internal_error.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+
 #include <algorithm>
 
 namespace layout {
@@ -19,6 +24,15 @@ const Control* firstHolding(calc::Input input) {
         std::find_if(controls.begin(), controls.end(),
                      [input](const Control& control) { return holds(control, input); });
     return found == controls.end() ? nullptr : &*found;
+}
+
+// The buttons of a list input's radio group; none when its control is a drop-down list.
+const QButtonGroup* radioButtonsOf(const MainControls& ui, const Slot& control) {
+    const auto* group = std::get_if<QGroupBox * MainControls::*>(&control);
+    const QButtonGroup* buttons = group ? (ui.**group)->findChild<QButtonGroup*>() : nullptr;
+    if (buttons == nullptr)
+        internalError("a list input on a control that is no list");
+    return buttons;
 }
 
 } // namespace
@@ -45,6 +59,33 @@ QLineEdit* MainControls::*inputField(calc::Input input) {
                 if (const auto* field = std::get_if<QLineEdit * MainControls::*>(&control.slot))
                     return *field;
     internalError("an input without a text field");
+}
+
+int chosenItem(const MainControls& ui, calc::Input input) {
+    const Slot control = inputControl(input);
+    if (const auto* list = std::get_if<QComboBox * MainControls::*>(&control))
+        return (ui.**list)->currentIndex();
+    return radioButtonsOf(ui, control)->checkedId();
+}
+
+void chooseItem(const MainControls& ui, calc::Input input, int item) {
+    const Slot control = inputControl(input);
+    if (const auto* list = std::get_if<QComboBox * MainControls::*>(&control)) {
+        (ui.**list)->setCurrentIndex(item);
+        return;
+    }
+    QAbstractButton* button = radioButtonsOf(ui, control)->button(item);
+    if (button == nullptr)
+        internalError("an item outside a radio group");
+    button->setChecked(true);
+}
+
+QCheckBox* inputCheckBox(const MainControls& ui, calc::Input input) {
+    const Slot control = inputControl(input);
+    const auto* box = std::get_if<QCheckBox * MainControls::*>(&control);
+    if (box == nullptr)
+        internalError("an optional input without its check box");
+    return ui.**box;
 }
 
 } // namespace layout

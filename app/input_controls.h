@@ -19,6 +19,13 @@ Slot inputControl(calc::Input input);
 // the last day of stay. Only for inputs with a text.
 QLineEdit* MainControls::*inputField(calc::Input input);
 
+// The item chosen in the drop-down list or radio group of a list input.
+int chosenItem(const MainControls& ui, calc::Input input);
+// Chooses an item of a list input's drop-down list or radio group; a radio item counts as a click.
+void chooseItem(const MainControls& ui, calc::Input input, int item);
+// The box that gives an optional input.
+QCheckBox* inputCheckBox(const MainControls& ui, calc::Input input);
+
 // The layout row of the control titled with the input's title.
 const Control& controlTitled(calc::Input input);
 

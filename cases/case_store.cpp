@@ -13,7 +13,6 @@
 #include "batch/text_encoding.h"
 #include "calc/inputs.h"
 #include "calc/mix_percent.h"
-#include "calc/parse.h"
 
 #include <algorithm>
 #include <cerrno>
